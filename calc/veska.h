@@ -1,0 +1,42 @@
+// Public interface of the analysis library veskacalc.
+#pragma once
+
+#if defined(VESKACALC_BUILDING)
+#define VESKACALC_API __attribute__((visibility("default")))
+#else
+#define VESKACALC_API
+#endif
+
+#ifdef __cplusplus
+#include <iosfwd>
+#include <string>
+
+namespace veska {
+
+// The four files of one analysis run, as the run-file list names them.
+struct RunFiles {
+    std::string version = "2012.7.11";
+    std::string project; // input (.vkd)
+    std::string report;  // .vko
+    std::string plot;    // .vkp
+    std::string notes;   // .vkr
+};
+
+// Runs one analysis of the project named in `files`, writing the console
+// stream to `console`. Returns the run's status: 0 when no error was
+// reported, a positive value otherwise. Never throws.
+VESKACALC_API int runProject(const RunFiles& files, std::ostream& console);
+
+} // namespace veska
+
+extern "C" {
+#endif
+
+// The library's entry point: 11 runs one analysis from names.dat in the
+// current folder and returns its status; any other code returns 1 at once.
+VESKACALC_API int _IVESKA(int code);
+VESKACALC_API int IVESKA(int code);
+
+#ifdef __cplusplus
+}
+#endif
