@@ -1,0 +1,21 @@
+// All state of one analysis run. A run object is created for every call of
+// the library, so each call starts from the initial state; nothing of a run
+// survives it.
+#pragma once
+
+#include "analysis_input.h"
+#include "run_streams.h"
+#include "veska.h"
+
+namespace veska {
+
+struct Run {
+    explicit Run(std::ostream& console) : streams(console) {}
+
+    RunFiles files;
+    RunStreams streams;
+    AnalysisInput in;
+    int status = 0; // returned by the entry point
+};
+
+} // namespace veska
