@@ -25,13 +25,15 @@ template <typename T> using LayerArray = std::array<T, kLayerEntries + 1>;
 
 // SI-to-English conversion factors and the report's other factors.
 struct ConversionFactors {
-    float length = 3.2808f;         // m to ft
-    float load = 0.1124f;           // kN to tons
-    float stress = 20.885f;         // kN/m2 to lb/ft2
-    float unitWeight = 6.3659f;     // kN/m3 to lb/ft3
-    float kNToLb = 224.8f;          // kN to lb
-    float volume = 1.3078f;         // m3 to yd3
-    float squareInch = 0.00064516f; // in2 to m2
+    float length = 3.2808f;              // m to ft
+    float load = 0.1124f;                // kN to tons
+    float stress = 20.885f;              // kN/m2 to lb/ft2
+    float unitWeight = 6.3659f;          // kN/m3 to lb/ft3
+    float kNToLb = 224.8f;               // kN to lb
+    float volume = 1.3078f;              // m3 to yd3
+    float squareInch = 0.00064516f;      // in2 to m2
+    float modulusEN = 144.0f / 2000.0f;  // lb/in2 to tons/ft2
+    float modulusSI = 20.885f / 2000.0f; // kN/m2 to tons/ft2
 };
 
 struct AnalysisInput {

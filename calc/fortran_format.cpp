@@ -409,6 +409,12 @@ Layout::Layout(std::string_view text) {
     }
 }
 
+Layout::~Layout() = default;
+Layout::Layout(const Layout&) = default;
+Layout::Layout(Layout&&) noexcept = default;
+Layout& Layout::operator=(const Layout&) = default;
+Layout& Layout::operator=(Layout&&) noexcept = default;
+
 std::string Layout::write(std::initializer_list<Arg> args) const {
     return write(std::vector<Arg>(args));
 }

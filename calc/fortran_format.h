@@ -52,6 +52,12 @@ std::string fieldA(std::string_view text, int width);          // Aw (width < 0 
 class Layout {
   public:
     explicit Layout(std::string_view text);
+    // Defined where Item is complete, so layouts can be kept anywhere.
+    ~Layout();
+    Layout(const Layout&);
+    Layout(Layout&&) noexcept;
+    Layout& operator=(const Layout&);
+    Layout& operator=(Layout&&) noexcept;
 
     // Writes the records produced by the values; every record ends with '\n'.
     std::string write(std::initializer_list<Arg> args = {}) const;

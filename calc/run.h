@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis_input.h"
+#include "report_header.h"
 #include "run_streams.h"
 #include "veska.h"
 
@@ -15,7 +16,8 @@ struct Run {
     RunFiles files;
     RunStreams streams;
     AnalysisInput in;
-    int status = 0; // returned by the entry point
+    int status = 0;              // returned by the entry point
+    Clock clock = localDateTime; // date and time of the report header
 };
 
 } // namespace veska

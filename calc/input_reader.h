@@ -1,0 +1,17 @@
+// Reading the project file into the analysis input record, with the steps of
+// input preparation that belong to the reading itself: the top depth, integer
+// type and rock count of every layer, the no-limit markers of the maximum side
+// friction and end bearing, the shaft length and the value of pi.
+#pragma once
+
+#include <string_view>
+
+namespace veska {
+
+struct AnalysisInput;
+
+// Reads the whole project file `text` into `in`. Throws InputError when the
+// file does not follow its layout.
+void readProjectInput(std::string_view text, AnalysisInput& in);
+
+} // namespace veska
