@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QApplication>
+
+namespace veska::test {
+
+// Widget tests need one application object; it is made on first use and
+// lives until the test program ends. Without a chosen platform the widgets
+// are drawn offscreen.
+inline void ensureApplication() {
+    if (QApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "veska_gui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// A first member of a widget fixture, so the application exists before the
+// fixture's widgets are made.
+struct ApplicationReady {
+    ApplicationReady() { ensureApplication(); }
+};
+
+} // namespace veska::test
