@@ -1,5 +1,13 @@
+#include "platform/decimal_separator.h"
 #include "platform/message_box.h"
+#include "platform/process.h"
+#include "platform/settings_store.h"
+#include "platform/shared_library.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <clocale>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +28,77 @@ TEST(MessageBoxesTest, RecordingBoxesCatchTextsAndAnswerWhileInstalled) {
               (QStringList{"Value out of range", "Floating point overflow", "Save?", "Again?"}));
     EXPECT_EQ(recorder.shown[1].kind, RecordingMessageBoxes::Kind::Error);
     EXPECT_NE(&messageBoxes(), &recorder);
+}
+
+TEST(SettingsStoreTest, ValuesLiveUnderTheProgramsKeyAndSurviveReopening) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("settings.ini"));
+    {
+        SettingsStore store(file);
+        EXPECT_FALSE(store.keyExists());
+        EXPECT_EQ(store.readString(QStringLiteral("Word Processor")), QString());
+        store.writeString(QStringLiteral("Word Processor"), QStringLiteral("/usr/bin/editor"));
+        store.writeString(QStringLiteral("File1"), QStringLiteral("C:\\jobs\\pier 4.vkd"));
+        EXPECT_TRUE(store.sync());
+    }
+    SettingsStore reopened(file);
+    EXPECT_TRUE(reopened.keyExists());
+    EXPECT_EQ(reopened.readString(QStringLiteral("Word Processor")),
+              QStringLiteral("/usr/bin/editor"));
+    EXPECT_EQ(reopened.readString(QStringLiteral("File1")), QStringLiteral("C:\\jobs\\pier 4.vkd"));
+    QSettings raw(file, QSettings::IniFormat);
+    EXPECT_EQ(raw.value(QStringLiteral("SOFTWARE/Morvane/VESKA/2012.7.11/File1")).toString(),
+              QStringLiteral("C:\\jobs\\pier 4.vkd"));
+}
+
+TEST(SharedLibraryTest, LoadsByPathFindsSymbolsAndUnloads) {
+    SharedLibrary missing;
+    EXPECT_EQ(missing.load(QStringLiteral("/nonexistent/libveskacalc.so")),
+              SharedLibrary::LoadResult::NotFound);
+    EXPECT_FALSE(missing.isLoaded());
+    EXPECT_EQ(missing.symbol("IVESKA"), nullptr);
+
+    QTemporaryDir folder;
+    const QString junk = folder.filePath(QStringLiteral("libjunk.so"));
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a library");
+    file.close();
+    SharedLibrary broken;
+    EXPECT_EQ(broken.load(junk), SharedLibrary::LoadResult::InitFailed);
+    EXPECT_FALSE(broken.errorText().isEmpty());
+
+    SharedLibrary math;
+    ASSERT_EQ(math.load(QStringLiteral("libm.so.6")), SharedLibrary::LoadResult::Loaded);
+    EXPECT_NE(math.symbol("cos"), nullptr);
+    EXPECT_EQ(math.symbol("no_such_symbol_here"), nullptr);
+    math.unload();
+    EXPECT_FALSE(math.isLoaded());
+    EXPECT_EQ(math.symbol("cos"), nullptr);
+}
+
+TEST(DecimalSeparatorTest, FullStopHoldsOnlyWhileTheGuardLives) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string numeric = std::setlocale(LC_NUMERIC, nullptr);
+    EXPECT_EQ(userDecimalSeparator(), QChar(u','));
+    {
+        FullStopDecimalSeparator fullStop;
+        EXPECT_EQ(userDecimalSeparator(), QChar(u'.'));
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 2.5);
+        EXPECT_STREQ(text, "2.5");
+    }
+    EXPECT_EQ(userDecimalSeparator(), QChar(u','));
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), numeric);
+    QLocale::setDefault(before);
+}
+
+TEST(ProcessTest, StartsProgramsWithoutWaitingAndReportsFailure) {
+    EXPECT_TRUE(startDetached(QStringLiteral("/bin/true"), {QStringLiteral("report.vko")}));
+    EXPECT_FALSE(startDetached(QStringLiteral("/nonexistent/editor"), {}));
 }
 
 } // namespace
