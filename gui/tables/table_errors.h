@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// Failures of the table component. Every failure carries the text a window
+// shows to the user; the classes tell the kinds apart as callers need them.
+namespace veska::tables {
+
+// A general failure of the table component.
+class ETableError : public std::runtime_error {
+  public:
+    explicit ETableError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& message() const { return message_; }
+
+  private:
+    QString message_;
+};
+
+// An operation for a kind of value that the column does not hold.
+class EInvalidCast : public ETableError {
+  public:
+    using ETableError::ETableError;
+};
+
+// An index outside a list.
+class EListError : public ETableError {
+  public:
+    using ETableError::ETableError;
+};
+
+// The failure of a cell or column index outside its list.
+[[noreturn]] void throwListIndexError(int index);
+
+} // namespace veska::tables
