@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis_input.h"
+#include "capacity_state.h"
 #include "report_header.h"
 #include "run_streams.h"
 #include "veska.h"
@@ -16,6 +17,7 @@ struct Run {
     RunFiles files;
     RunStreams streams;
     AnalysisInput in;
+    CapacityState capacity;
     int status = 0;              // returned by the entry point
     Clock clock = localDateTime; // date and time of the report header
 };
