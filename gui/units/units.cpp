@@ -70,33 +70,15 @@ int clampUnitSystem(int system) {
 }
 
 const UnitSlot& slotOf(char letter, QChar next) {
-    const auto& table = slotTable();
-    if (letter == 'L') {
-        switch (next.unicode()) {
-        case u'1':
-            return table[4];
-        case u'2':
-            return table[5];
-        case u'3':
-            return table[8];
-        default:
-            return table[3];
-        }
-    }
-    switch (next.unicode()) {
-    case u'1':
-        return table[1];
-    case u'2':
-        return table[2];
-    case u'4':
-        return table[6];
-    case u'5':
-        return table[7];
-    case u'6':
-        return table[9];
-    default:
-        return table[0];
-    }
+    // The slot named by the digit after the letter; -1: the digit is not part
+    // of the code and the plain letter's slot applies.
+    static const int forceSlots[10] = {0, 1, 2, -1, 6, 7, 9, -1, -1, -1};
+    static const int lengthSlots[10] = {3, 4, 5, 8, -1, -1, -1, -1, -1, -1};
+    const int* bySlot = letter == 'L' ? lengthSlots : forceSlots;
+    const int plain = letter == 'L' ? 3 : 0;
+    const bool digit = next >= u'0' && next <= u'9';
+    const int slot = digit ? bySlot[next.unicode() - u'0'] : -1;
+    return slotTable()[std::size_t(slot < 0 ? plain : slot)];
 }
 
 QString unitLabel(const QString& unitString, int system) {
