@@ -1,0 +1,61 @@
+// The command-line runner, run as a user would.
+#include "input_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+namespace veska::testing {
+namespace {
+
+struct CommandResult {
+    int exitCode;
+    std::string output;
+};
+
+CommandResult runCli(const std::string& arguments, const std::filesystem::path& folder) {
+    const auto outputFile = folder / "cli_output.txt";
+    const std::string command = std::string("\"") + VESKA_CLI + "\" " + arguments + " >\"" +
+                                outputFile.string() + "\" 2>&1";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outputFile)};
+}
+
+TEST(VeskaCommand, RunWritesResultsBesideTheProject) {
+    TempFolder folder("cli");
+    const auto project = folder.path() / "pier.vkd";
+    writeFile(project, readFile(std::string(VESKA_SOURCE_DIR) + "/examples/rock_socket_en.vkd"));
+    const CommandResult result = runCli("run \"" + project.string() + "\"", folder.path());
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(
+        result.output.rfind(" VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM VESKA\n\n\n", 0),
+        0u);
+    EXPECT_NE(result.output.find("LAYER NO  2----WEAK ROCK"), std::string::npos);
+    for (const char* extension : {".vko", ".vkp", ".vkr"}) {
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / ("pier" + std::string(extension))));
+    }
+}
+
+TEST(VeskaCommand, BadProjectExitsWith3AndShowsTheNotes) {
+    TempFolder folder("cli_bad");
+    const auto project = folder.path() / "bad.vkd";
+    writeFile(project, "Title\n1\n2 1 1 1 1 2\n");
+    const CommandResult result = runCli("run \"" + project.string() + "\"", folder.path());
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_NE(result.output.find("ERROR: project file line 4: the file ends early"),
+              std::string::npos)
+        << result.output;
+}
+
+TEST(VeskaCommand, HelpAndUsage) {
+    TempFolder folder("cli_help");
+    const CommandResult help = runCli("--help", folder.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("veska run PROJECT.vkd"), std::string::npos);
+    EXPECT_EQ(runCli("", folder.path()).exitCode, 2);
+    EXPECT_EQ(runCli("run", folder.path()).exitCode, 2);
+    EXPECT_EQ(runCli("frobnicate x.vkd", folder.path()).exitCode, 2);
+}
+
+} // namespace
+} // namespace veska::testing
