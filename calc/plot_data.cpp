@@ -27,8 +27,9 @@ std::array<float, 7> plotCapacityNumbers(const PlotCapacityRow& row, const PlotD
         }
         n[6] = n[4] + n[5];
     } else {
-        n[4] = row.qs / design.FST;
-        n[5] = row.qb / design.FSB;
+        // A factor of safety of 0 gives 0, as in the capacity rows.
+        n[4] = design.FST != 0.0f ? row.qs / design.FST : 0.0f;
+        n[5] = design.FSB != 0.0f ? row.qb / design.FSB : 0.0f;
         n[6] = row.qdn;
     }
     return n;

@@ -7,6 +7,7 @@
 #include "capacity_state.h"
 #include "report_header.h"
 #include "run_streams.h"
+#include "settlement_state.h"
 #include "veska.h"
 
 namespace veska {
@@ -18,6 +19,7 @@ struct Run {
     RunStreams streams;
     AnalysisInput in;
     CapacityState capacity;
+    SettlementState settlement;
     int status = 0;              // returned by the entry point
     Clock clock = localDateTime; // date and time of the report header
 };
