@@ -106,6 +106,16 @@ class TColumn {
     int FirstRowSet(int row) const;
     int EndRowSet(int row) const;
 
+    // Stores `value` in every row that receives a value set at `row` and
+    // reports each.
+    template <class T> void StoreInRowSet(std::vector<T>& values, int row, const T& value) {
+        CheckRow(row);
+        for (int r = FirstRowSet(row); r < EndRowSet(row); ++r) {
+            values[static_cast<std::size_t>(r)] = value;
+            ValueChanged(r);
+        }
+    }
+
     // Notifications to the owning table.
     void ValueChanged(int row) const;
     void CellFocus(int row) const;

@@ -96,9 +96,7 @@ void TFloatColumn::StoreOne(int row, long double value) {
 }
 
 void TFloatColumn::SetFloat(int row, long double value) {
-    CheckRow(row);
-    for (int r = FirstRowSet(row); r < EndRowSet(row); ++r)
-        StoreOne(r, value);
+    StoreInRowSet(values_, row, value);
     // Linked depths: a top depth is the bottom depth of the row before.
     TColumn* next = Neighbour(1);
     if (topDepthLink_ && next != nullptr && row >= 1 && row - 1 < next->rowCount()) {

@@ -46,11 +46,7 @@ qint32 TIntColumn::GetInt(int row) const {
 }
 
 void TIntColumn::SetInt(int row, qint32 value) {
-    CheckRow(row);
-    for (int r = FirstRowSet(row); r < EndRowSet(row); ++r) {
-        values_[static_cast<std::size_t>(r)] = value;
-        ValueChanged(r);
-    }
+    StoreInRowSet(values_, row, value);
 }
 
 QString TIntColumn::GetText(int row) const {

@@ -29,11 +29,7 @@ QString TStringColumn::GetText(int row) const {
 }
 
 void TStringColumn::SetText(int row, const QString& text) {
-    CheckRow(row);
-    for (int r = FirstRowSet(row); r < EndRowSet(row); ++r) {
-        values_[static_cast<std::size_t>(r)] = text;
-        ValueChanged(r);
-    }
+    StoreInRowSet(values_, row, text);
 }
 
 int TStringColumn::GetWidth(const TableCanvas& canvas) const {
