@@ -29,9 +29,27 @@ void scale(TopBottom& value, float factor) {
     value.bottom = value.bottom * factor;
 }
 
-void divide(TopBottom& value, float factor) {
-    value.top = value.top / factor;
-    value.bottom = value.bottom / factor;
+float multiplied(float value, float factor) {
+    return value * factor;
+}
+
+float divided(float value, float factor) {
+    return value / factor;
+}
+
+// The layer values that SI projects convert to English units before the
+// echo: unit weight, cohesion, maximum side friction and end bearing, depths.
+void convertLayerValues(AnalysisInput& in, int entry, float (*convert)(float, float)) {
+    const ConversionFactors& c = in.conv;
+    for (auto property : {&AnalysisInput::GAMMA, &AnalysisInput::CU, &AnalysisInput::TRANLM,
+                          &AnalysisInput::ENDLM}) {
+        const float factor = property == &AnalysisInput::GAMMA ? c.unitWeight : c.stress;
+        TopBottom& value = (in.*property)[entry];
+        value.top = convert(value.top, factor);
+        value.bottom = convert(value.bottom, factor);
+    }
+    in.DEPTH[entry] = convert(in.DEPTH[entry], c.length);
+    in.TOPDEP[entry] = convert(in.TOPDEP[entry], c.length);
 }
 
 // Alpha of clay and clay shale from the undrained strength in lb/ft2.
@@ -91,12 +109,7 @@ void convertToEnglishUnits(AnalysisInput& in) {
         *length = *length * c.length;
     }
     for (int entry = 2; entry <= in.NLAYER; ++entry) {
-        scale(in.GAMMA[entry], c.unitWeight);
-        scale(in.CU[entry], c.stress);
-        scale(in.TRANLM[entry], c.stress);
-        scale(in.ENDLM[entry], c.stress);
-        in.DEPTH[entry] = in.DEPTH[entry] * c.length;
-        in.TOPDEP[entry] = in.TOPDEP[entry] * c.length;
+        convertLayerValues(in, entry, multiplied);
     }
 }
 
@@ -144,26 +157,15 @@ void layerToProjectUnits(AnalysisInput& in, int entry) {
     if (!in.isSI()) {
         return;
     }
-    const ConversionFactors& c = in.conv;
-    divide(in.GAMMA[entry], c.unitWeight);
-    divide(in.CU[entry], c.stress);
-    divide(in.TRANLM[entry], c.stress);
-    divide(in.ENDLM[entry], c.stress);
-    in.DEPTH[entry] = in.DEPTH[entry] / c.length;
-    in.TOPDEP[entry] = in.TOPDEP[entry] / c.length;
+    convertLayerValues(in, entry, divided);
 }
 
 void layerToEnglishUnits(AnalysisInput& in, int entry) {
     if (!in.isSI()) {
         return;
     }
+    convertLayerValues(in, entry, multiplied);
     const ConversionFactors& c = in.conv;
-    scale(in.GAMMA[entry], c.unitWeight);
-    scale(in.CU[entry], c.stress);
-    scale(in.TRANLM[entry], c.stress);
-    scale(in.ENDLM[entry], c.stress);
-    in.DEPTH[entry] = in.DEPTH[entry] * c.length;
-    in.TOPDEP[entry] = in.TOPDEP[entry] * c.length;
     scale(in.QUR[entry], c.stress);
     scale(in.QUCON[entry], c.stress);
     scale(in.CS[entry], c.length);

@@ -5,6 +5,7 @@
 #include "input_error.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace veska {
@@ -66,82 +67,81 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
     in.PI = 3.142f;
 }
 
-// Reads one row of a layer into the top or the bottom of its properties.
-class RowReader {
-  public:
-    RowReader(FreeReader& reader, int layer, bool top)
-        : reader_(reader), where_((top ? " at the top of layer " : " at the bottom of layer ") +
-                                  std::to_string(layer)) {
-        reader_.startRead();
-    }
-
-    void operator()(TopBottom& value, const char* what, bool top) {
-        (top ? value.top : value.bottom) = reader_.real(what + where_);
-    }
-    void operator()(float& value, const char* what) { value = reader_.real(what + where_); }
-
-  private:
-    FreeReader& reader_;
-    std::string where_;
+// One value of a layer row: the property it fills and its name in messages.
+struct RowField {
+    LayerArray<TopBottom> AnalysisInput::*property;
+    const char* name;
 };
 
-void readRow(FreeReader& reader, AnalysisInput& in, int entry, bool top) {
-    RowReader row(reader, entry - 1, top);
-    switch (in.ISOIL[entry]) {
+using A = AnalysisInput;
+
+// The values of a row by soil type, in file order; every row then ends with
+// the two LRFD resistance factors.
+std::span<const RowField> rowLayout(int type) {
+    static const RowField soil[] = {{&A::NC, "Nc"},
+                                    {&A::GAMMA, "total unit weight"},
+                                    {&A::PHI, "friction angle"},
+                                    {&A::CU, "cohesion"},
+                                    {&A::BLOWS, "blow count"},
+                                    {&A::TRANLM, "maximum side friction"},
+                                    {&A::ENDLM, "maximum end bearing"}};
+    static const RowField strongRock[] = {{&A::QUR, "rock compressive strength"},
+                                          {&A::QUCON, "concrete compressive strength"},
+                                          {&A::CS, "discontinuity spacing"},
+                                          {&A::DISCT, "discontinuity thickness"},
+                                          {&A::BDS, "socket diameter"},
+                                          {&A::TRANLM, "maximum side friction"},
+                                          {&A::EL, "rock modulus"},
+                                          {&A::RQD, "RQD"},
+                                          {&A::ENDLM, "maximum end bearing"}};
+    static const RowField decomposedRock[] = {
+        {&A::GAMMA, "total unit weight"},  {&A::BLOWS, "blow count"},
+        {&A::POIS, "Poisson's ratio"},     {&A::EL, "Young's modulus"},
+        {&A::BDS, "socket diameter"},      {&A::TRANLM, "maximum side friction"},
+        {&A::ENDLM, "maximum end bearing"}};
+    static const RowField weakRock[] = {{&A::QUR, "rock compressive strength"},
+                                        {&A::ICOND, "interface condition"},
+                                        {&A::SLUMP, "concrete slump"},
+                                        {&A::ANGINT, "interface friction angle"},
+                                        {&A::BDS, "socket diameter"},
+                                        {&A::TRANLM, "maximum side friction"},
+                                        {&A::EL, "rock modulus"},
+                                        {&A::RQD, "RQD"},
+                                        {&A::ENDLM, "maximum end bearing"}};
+    static const RowField gravel[] = {{&A::GAMMA, "total unit weight"},
+                                      {&A::BLOWS, "blow count"},
+                                      {&A::COEF, "beta"},
+                                      {&A::TRANLM, "maximum side friction"},
+                                      {&A::ENDLM, "maximum end bearing"}};
+    switch (type) {
     case 1:
     case 2:
     case 3:
-        row(in.NC[entry], "Nc", top);
-        row(in.GAMMA[entry], "total unit weight", top);
-        row(in.PHI[entry], "friction angle", top);
-        row(in.CU[entry], "cohesion", top);
-        row(in.BLOWS[entry], "blow count", top);
-        row(in.TRANLM[entry], "maximum side friction", top);
-        row(in.ENDLM[entry], "maximum end bearing", top);
-        break;
+        return soil;
     case 4:
     case 7:
-        row(in.QUR[entry], "rock compressive strength", top);
-        row(in.QUCON[entry], "concrete compressive strength", top);
-        row(in.CS[entry], "discontinuity spacing", top);
-        row(in.DISCT[entry], "discontinuity thickness", top);
-        row(in.BDS[entry], "socket diameter", top);
-        row(in.TRANLM[entry], "maximum side friction", top);
-        row(in.EL[entry], "rock modulus", top);
-        row(in.RQD[entry], "RQD", top);
-        row(in.ENDLM[entry], "maximum end bearing", top);
-        break;
+        return strongRock;
     case 5:
-        row(in.GAMMA[entry], "total unit weight", top);
-        row(in.BLOWS[entry], "blow count", top);
-        row(in.POIS[entry], "Poisson's ratio", top);
-        row(in.EL[entry], "Young's modulus", top);
-        row(in.BDS[entry], "socket diameter", top);
-        row(in.TRANLM[entry], "maximum side friction", top);
-        row(in.ENDLM[entry], "maximum end bearing", top);
-        break;
+        return decomposedRock;
     case 6:
-        row(in.QUR[entry], "rock compressive strength", top);
-        row(in.ICOND[entry], "interface condition", top);
-        row(in.SLUMP[entry], "concrete slump", top);
-        row(in.ANGINT[entry], "interface friction angle", top);
-        row(in.BDS[entry], "socket diameter", top);
-        row(in.TRANLM[entry], "maximum side friction", top);
-        row(in.EL[entry], "rock modulus", top);
-        row(in.RQD[entry], "RQD", top);
-        row(in.ENDLM[entry], "maximum end bearing", top);
-        break;
+        return weakRock;
     default: // 8, 9
-        row(in.GAMMA[entry], "total unit weight", top);
-        row(in.BLOWS[entry], "blow count", top);
-        row(in.COEF[entry], "beta", top);
-        row(in.TRANLM[entry], "maximum side friction", top);
-        row(in.ENDLM[entry], "maximum end bearing", top);
-        break;
+        return gravel;
+    }
+}
+
+// Reads one row of a layer into the top or the bottom of its properties.
+void readRow(FreeReader& reader, AnalysisInput& in, int entry, bool top) {
+    const std::string where =
+        (top ? " at the top of layer " : " at the bottom of layer ") + std::to_string(entry - 1);
+    reader.startRead();
+    for (const RowField& field : rowLayout(in.ISOIL[entry])) {
+        TopBottom& value = (in.*field.property)[entry];
+        (top ? value.top : value.bottom) = reader.real(field.name + where);
     }
     // The bottom row's pair of resistance factors is the one kept.
-    row(in.LRFDS[entry], "LRFD factor for side friction");
-    row(in.LRFDB[entry], "LRFD factor for end bearing");
+    in.LRFDS[entry] = reader.real("LRFD factor for side friction" + where);
+    in.LRFDB[entry] = reader.real("LRFD factor for end bearing" + where);
 }
 
 void readCoefficientLine(FreeReader& reader, AnalysisInput& in, int entry, const char* what) {

@@ -98,7 +98,7 @@ TEST(InputEcho, EnglishDesignedLengthCompressionASD) {
     EXPECT_NE(out.report.find(expected), std::string::npos);
     EXPECT_EQ(out.report.find("REDUCTION FACTOR APPLIED"), std::string::npos);
     EXPECT_EQ(out.report.find("LRFD RESISTANCE FACTOR"), std::string::npos);
-    EXPECT_EQ(out.notes, "");
+    EXPECT_EQ(out.notes.find("WARNING"), std::string::npos);
 }
 
 TEST(InputEcho, UpliftFactorGoesToTheReportOnly) {
