@@ -96,6 +96,8 @@ TColumn& TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
     TColumn& added = *column;
     columns_.push_back(std::move(column));
     added.Connect();
+    // Templates first, so that the rows filled below find their entries.
+    SyncTemplates();
     try {
         while (added.rowCount() < rowCount_)
             added.InsertRows(*this, added.rowCount(),
@@ -107,7 +109,6 @@ TColumn& TGridTable::AddColumn(std::unique_ptr<TColumn> column) {
         columns_.pop_back();
         throw;
     }
-    SyncTemplates();
     return added;
 }
 

@@ -8,7 +8,7 @@
 // The program-wide state of the table component: the list of all tables,
 // the identifier counter, the column class registry and the maker of table
 // windows. The program owns one and hands it to every table it creates;
-// nested tables share their owner's.
+// nested tables share their owner's. It must outlive every table.
 namespace veska::tables {
 
 class TGridTable;

@@ -76,11 +76,14 @@ TEST_F(ColStreamTest, EveryProgramTableReadsBackItsOwnDefinitions) {
 }
 
 TEST_F(ColStreamTest, ReadTablesNestTheirTemplates) {
+    // A table that has rows before its columns are read fills them.
     TGridTable layers(registry);
+    layers.SetRowCount(1);
     ColStream stored = columnsOf(tables.D());
     ColReader reader(stored);
     layers.ReadColumns(reader);
-    layers.SetRowCount(1);
+    ASSERT_NE(layers.Cell(2, 0).GetTable(), nullptr);
+    EXPECT_EQ(layers.Cell(2, 0).GetTable()->Caption(), "Sand Layer Data");
     layers.Cell(0, 0).SetInt(8);
     ASSERT_NE(layers.Cell(2, 0).GetTable(), nullptr);
     EXPECT_EQ(layers.Cell(2, 0).GetTable()->Caption(), "Gravelly Sand Layer Data");
