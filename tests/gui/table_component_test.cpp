@@ -9,8 +9,8 @@
 #include "units/expression.h"
 #include "units/units.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <set>
 
