@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace veska::project {
+
+// Reads the project file `input` in either layout (told apart by line 3)
+// through the program's reader and writes it to `output` through its writer
+// in the current layout, without any window. Returns the failure text of the
+// reader or of the write; `output` is then left as it was.
+std::optional<QString> convertProjectFile(const QString& input, const QString& output);
+
+} // namespace veska::project

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Reads a whole text file into lines of blank-separated words and hands them
+// out one at a time, keeping track of line and item so that a bad value can
+// be reported precisely. The project loader reads project files through it.
+namespace veska::project {
+
+// The words of one line, plus the full text of the line as read.
+class TWordContainer {
+  public:
+    explicit TWordContainer(const QString& line);
+
+    const QString& Text() const { return text_; }
+    const QStringList& Words() const { return words_; }
+    int Count() const { return static_cast<int>(words_.size()); }
+
+  private:
+    QString text_;
+    QStringList words_;
+};
+
+class TWordReader {
+  public:
+    // Reads the file; a file that cannot be opened or read fails with
+    // EInOutError carrying the platform's text. An empty file gives one line
+    // without words.
+    explicit TWordReader(const QString& fileName);
+    // The same for text already in memory.
+    static TWordReader FromBytes(const QByteArray& bytes);
+
+    // The full text of the current line; the next line becomes current.
+    QString ReadLine();
+    // The number of words of the current line, also when all have been taken.
+    int WordCount() const;
+    // The next word as a real number (full stop as decimal separator).
+    long double ReadReal();
+    // The next word as a real number without fraction in the 32-bit range.
+    int ReadInteger();
+    // Rejects the word taken last: "Error on Line ", its line, " Item ", its
+    // position, a carriage return and `reason`, as an EInOutError.
+    [[noreturn]] void Reject(const QString& reason) const;
+    // True when every line has been passed.
+    bool AtEnd() const { return line_ == LineCount(); }
+
+    int LineCount() const { return static_cast<int>(lines_.size()); }
+    const TWordContainer& Line(int index) const { return lines_[static_cast<std::size_t>(index)]; }
+
+  private:
+    TWordReader() = default;
+    void Split(const QByteArray& bytes);
+    // The next word; moves on to the next line when the current one is used
+    // up. `expected` is the text of the failure for a line without words.
+    QString TakeWord(const char* expected);
+
+    std::vector<TWordContainer> lines_;
+    int line_ = 0;
+    int word_ = 0;
+    int takenWord_ = 0; // position of the last word taken, for messages
+};
+
+} // namespace veska::project
