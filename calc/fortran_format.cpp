@@ -1,6 +1,7 @@
 #include "fortran_format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,9 +45,20 @@ std::string fieldF(double value, int width, int decimals) {
     if (!std::isfinite(value)) {
         return nonFinite(value, width);
     }
+    // std::to_chars gives the same exactly rounded digits as printf, much faster.
     char buf[400];
-    std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
-    std::string s(buf);
+    std::string s;
+    const auto fixed =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (fixed.ec == std::errc()) {
+        s.assign(buf, fixed.ptr);
+        if (decimals == 0) {
+            s += '.';
+        }
+    } else {
+        std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
+        s = buf;
+    }
     if (static_cast<int>(s.size()) > width) {
         // The leading zero of a value below 1 is optional.
         if (s.rfind("0.", 0) == 0) {
@@ -72,10 +84,17 @@ std::string fieldE(double value, int width, int digits) {
         mantissa.assign(static_cast<std::size_t>(digits), '0');
     } else {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*E", digits - 1, std::fabs(value));
-        // buf is d.dddE+xx
-        std::string s(buf);
-        std::size_t e = s.find('E');
+        std::string s;
+        const auto sci = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                       std::chars_format::scientific, digits - 1);
+        if (sci.ec == std::errc()) {
+            s.assign(buf, sci.ptr);
+        } else {
+            std::snprintf(buf, sizeof buf, "%.*E", digits - 1, std::fabs(value));
+            s = buf;
+        }
+        // s is d.ddde+xx
+        std::size_t e = s.find_first_of("Ee");
         for (std::size_t i = 0; i < e; ++i) {
             if (std::isdigit(static_cast<unsigned char>(s[i]))) {
                 mantissa += s[i];
@@ -83,15 +102,17 @@ std::string fieldE(double value, int width, int digits) {
         }
         exponent = std::atoi(s.c_str() + e + 1) + 1;
     }
-    std::string exp;
+    // E+dd, or +ddd for exponents beyond 99 (written without printf: hot path).
     int magnitude = std::abs(exponent);
-    char ebuf[16];
+    std::string exp;
     if (magnitude <= 99) {
-        std::snprintf(ebuf, sizeof ebuf, "E%c%02d", exponent < 0 ? '-' : '+', magnitude);
+        exp = {'E', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10),
+               static_cast<char>('0' + magnitude % 10)};
     } else {
-        std::snprintf(ebuf, sizeof ebuf, "%c%03d", exponent < 0 ? '-' : '+', magnitude);
+        exp = {exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100 % 10),
+               static_cast<char>('0' + magnitude / 10 % 10),
+               static_cast<char>('0' + magnitude % 10)};
     }
-    exp = ebuf;
     std::string s = std::string(negative ? "-" : "") + "0." + mantissa + exp;
     if (static_cast<int>(s.size()) > width) {
         std::string shorter = std::string(negative ? "-" : "") + "." + mantissa + exp;
