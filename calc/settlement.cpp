@@ -8,14 +8,11 @@
 #include "tz_analysis.h"
 
 #include <cmath>
-#include <fstream>
+#include <memory>
 
 namespace veska {
 
 namespace {
-
-// The detail file of the soil method, in the current folder.
-constexpr const char* kDetailFile = "TZDATA.DAT";
 
 int layerType(const AnalysisInput& in, int I) {
     return I >= 0 && I <= kLayerEntries ? in.ISOIL[static_cast<std::size_t>(I)] : 0;
@@ -64,12 +61,11 @@ TzInput tzInput(const Run& run, std::vector<float>& depthIn, std::vector<float>&
 
 SettlementOutcome soilMethod(Run& run) {
     std::vector<float> depthIn, fsPsi;
-    const TzAnalysis tz(tzInput(run, depthIn, fsPsi));
+    const auto tz = std::make_shared<const TzAnalysis>(tzInput(run, depthIn, fsPsi));
     for (int b = 1; b <= 3; ++b) {
         run.capacity.settlementBounds = b;
-        std::ofstream detail(kDetailFile, std::ios::out | std::ios::trunc);
-        const SettlementOutcome outcome =
-            tz.evaluate(b, detail, run.streams, run.settlement.columns);
+        const SettlementOutcome outcome = tz->evaluate(b, run.streams, run.settlement.columns);
+        run.settlement.detail.record(tz, b, outcome);
         if (outcome != SettlementOutcome::Done) {
             return outcome;
         }
@@ -139,6 +135,7 @@ void writePlotBlock(Run& run) {
 
 // Ends the run at a failed evaluation.
 void endRun(Run& run, SettlementOutcome outcome) {
+    run.settlement.detail.write();
     run.status = outcome == SettlementOutcome::BeyondStrengthCurve ? kStatusBeyondStrengthCurve
                                                                    : kStatusNotConverged;
 }
@@ -195,6 +192,7 @@ void completeLoadSettlement(Run& run) {
         run.streams.toReport(weakRockNote());
     }
     run.streams.report().close();
+    run.settlement.detail.write();
 }
 
 } // namespace veska

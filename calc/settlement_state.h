@@ -2,11 +2,13 @@
 #pragma once
 
 #include "settlement_curves.h"
+#include "settlement_detail_file.h"
 
 namespace veska {
 
 struct SettlementState {
     CurveColumns columns; // not cleared between diameters
+    DetailFile detail;    // the soil method's last evaluation
 };
 
 } // namespace veska

@@ -142,7 +142,24 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
         }
     }
 
+    for (std::size_t p = 0; p < kCurvePoints; ++p) {
+        curveMovement_[1][p] = d_ * kSandMovement[p];
+        curveMovement_[0][p] = d_ * kClayMovement[p];
+    }
+    for (std::size_t b = 0; b < 3; ++b) {
+        curveLoad_[b].resize(curves);
+        for (std::size_t j = 0; j < curves; ++j) {
+            const Points& t = curveSand_[j] ? kSandTransfer[b] : kClayTransfer[b];
+            for (std::size_t p = 0; p < kCurvePoints; ++p) {
+                curveLoad_[b][j][p] = curveFmax_[j] * t[p];
+            }
+        }
+    }
+
     w_ = assumedTipMovements(d_);
+    // The per-foot table is read only here; the model may outlive it.
+    in_.footDepthIn = {};
+    in_.footFsPsi = {};
 
     // Segments from the tip upward, with their depth interpolation and
     // stiffness, the same for every bound and step.
@@ -210,14 +227,8 @@ TzAnalysis::TipCurve TzAnalysis::tipCurve(int bound) const {
 
 float TzAnalysis::curveValue(int curve, float m, int bound) const {
     const auto j = static_cast<std::size_t>(curve);
-    const auto b = static_cast<std::size_t>(bound - 1);
-    const Points& r = curveSand_[j] ? kSandMovement : kClayMovement;
-    const Points& t = curveSand_[j] ? kSandTransfer[b] : kClayTransfer[b];
-    Points movement, load;
-    for (std::size_t p = 0; p < kCurvePoints; ++p) {
-        movement[p] = d_ * r[p];
-        load[p] = curveFmax_[j] * t[p];
-    }
+    const Points& movement = curveMovement_[curveSand_[j] ? 1 : 0];
+    const Points& load = curveLoad_[static_cast<std::size_t>(bound - 1)][j];
     return tableValue(movement.data(), load.data(), kCurvePoints, m);
 }
 
@@ -242,21 +253,18 @@ void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
     const Labels l = labels(in_.si);
     const float lengthFactor = in_.si ? 0.0254f : 1.0f;
     const float stressFactor = in_.si ? 6.895f : 1.0f;
-    std::string out = heading.write();
-    out += units.write({l.length, l.stress, l.length});
+    detail << heading.write();
+    detail << units.write({l.length, l.stress, l.length});
     const auto b = static_cast<std::size_t>(bound - 1);
     for (std::size_t j = 0; j < curveDepth_.size(); ++j) {
-        out +=
-            curveLine.write({static_cast<int>(j + 1), kCurvePoints, curveDepth_[j] * lengthFactor});
-        const Points& r = curveSand_[j] ? kSandMovement : kClayMovement;
-        const Points& t = curveSand_[j] ? kSandTransfer[b] : kClayTransfer[b];
+        detail << curveLine.write(
+            {static_cast<int>(j + 1), kCurvePoints, curveDepth_[j] * lengthFactor});
+        const Points& movement = curveMovement_[curveSand_[j] ? 1 : 0];
+        const Points& load = curveLoad_[b][j];
         for (std::size_t p = 0; p < kCurvePoints; ++p) {
-            const float load = curveFmax_[j] * t[p];
-            const float movement = d_ * r[p];
-            out += pointLine.write({load * stressFactor, movement * lengthFactor});
+            detail << pointLine.write({load[p] * stressFactor, movement[p] * lengthFactor});
         }
     }
-    detail << out;
 }
 
 void TzAnalysis::writeTipCurve(std::ostream& detail, const TipCurve& tip) const {
@@ -272,15 +280,24 @@ void TzAnalysis::writeTipCurve(std::ostream& detail, const TipCurve& tip) const 
     detail << out;
 }
 
-SettlementOutcome TzAnalysis::evaluate(int bound, std::ostream& detail, RunStreams& streams,
-                                       CurveColumns& columns) const {
+void TzAnalysis::writeDetail(std::ostream& detail, int bound, SettlementOutcome outcome) const {
     static const fmt::Layout note("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ',"
                                   "'AND CLAY LAYERS ONLY.',/,/)");
-    static const fmt::Layout beyond("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
-                                    "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE')");
     detail << note.write();
     writeCurves(detail, bound);
+    if (outcome == SettlementOutcome::BeyondStrengthCurve) {
+        return;
+    }
+    writeTipCurve(detail, tipCurve(bound));
+    if (outcome == SettlementOutcome::Done) {
+        detail << fmt::freeIntegers({1});
+    }
+}
 
+SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
+                                       CurveColumns& columns) const {
+    static const fmt::Layout beyond("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+                                    "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE')");
     if (tipNeedsDepthCheck() && Lin_ > strengthCurveEnd()) {
         const std::string warning = beyond.write({Lin_});
         streams.toReport(warning);
@@ -288,7 +305,6 @@ SettlementOutcome TzAnalysis::evaluate(int bound, std::ostream& detail, RunStrea
         return SettlementOutcome::BeyondStrengthCurve;
     }
     const TipCurve tip = tipCurve(bound);
-    writeTipCurve(detail, tip);
 
     StepResults results;
     bool stiff = !segments_.empty();
@@ -299,7 +315,6 @@ SettlementOutcome TzAnalysis::evaluate(int bound, std::ostream& detail, RunStrea
         writeZeroCurveNote(streams, "LOAD-SETTLEMENT CURVE OF THE SHAFT",
                            "THE AXIAL STIFFNESS OF THE SHAFT (DIAMETER OR ELASTIC MODULUS)");
         streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
-        detail << fmt::freeIntegers({1});
         writeResults(streams, bound, columns, results);
         return SettlementOutcome::Done;
     }
@@ -347,7 +362,6 @@ SettlementOutcome TzAnalysis::evaluate(int bound, std::ostream& detail, RunStrea
         results.topLoad[static_cast<std::size_t>(k)] = P;
         results.topMove[static_cast<std::size_t>(k)] = u;
     }
-    detail << fmt::freeIntegers({1});
     writeResults(streams, bound, columns, results);
     return SettlementOutcome::Done;
 }

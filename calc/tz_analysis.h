@@ -52,10 +52,14 @@ class TzAnalysis {
     explicit TzAnalysis(const TzInput& input);
 
     // Evaluates bound b (1 trend, 2 upper bound, 3 lower bound): writes the
-    // detail file, the bound's report table and notes line, and stores the
-    // curve in columns 2b - 1 and 2b.
-    SettlementOutcome evaluate(int bound, std::ostream& detail, RunStreams& streams,
-                               CurveColumns& columns) const;
+    // bound's report table and notes line and stores the curve in columns
+    // 2b - 1 and 2b.
+    SettlementOutcome evaluate(int bound, RunStreams& streams, CurveColumns& columns) const;
+
+    // The detail file of an evaluation of bound b that ended with `outcome`:
+    // the T-Z curves, then (unless the tip lay beyond the strength curve) the
+    // tip curve, and the closing line when the evaluation completed.
+    void writeDetail(std::ostream& detail, int bound, SettlementOutcome outcome) const;
 
     // Movements and loads of the tip curve of a bound (for inspection).
     struct TipCurve {
@@ -97,6 +101,11 @@ class TzAnalysis {
     std::vector<float> curveDepth_; // curve j at [j - 1]
     std::vector<float> curveFmax_;  // psi
     std::vector<bool> curveSand_;
+    // The points of the side curves: movements d x r of the sand [1] and clay
+    // [0] tables, and load transfer fmax x t of every curve, by bound.
+    using CurvePoints = std::array<float, 10>;
+    std::array<CurvePoints, 2> curveMovement_{};
+    std::array<std::vector<CurvePoints>, 3> curveLoad_;
     std::vector<Segment> segments_; // from the tip upward
     float delta_ = 0.f;             // segment length, in
     std::array<float, kSettlementSteps + 1> w_{};

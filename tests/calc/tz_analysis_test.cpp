@@ -37,6 +37,15 @@ struct Profile {
     }
 };
 
+// An evaluation followed by its detail file, as the load-settlement stage
+// writes them.
+SettlementOutcome evaluateWithDetail(const TzAnalysis& tz, int bound, std::ostream& detail,
+                                     RunStreams& streams, CurveColumns& columns) {
+    const SettlementOutcome outcome = tz.evaluate(bound, streams, columns);
+    tz.writeDetail(detail, bound, outcome);
+    return outcome;
+}
+
 std::string sp(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
@@ -72,7 +81,7 @@ TEST(TzAnalysis, SandTipFirstRowWithoutSideResistance) {
     CapturedStreams s;
     CurveColumns columns;
     std::ostringstream detail;
-    ASSERT_EQ(tz.evaluate(1, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
 
     // Tip load at 0.00001 in on the sand trend tip curve (0.175 QB at 0.005 x 36 in):
     // 1.9444 lb; the shaft shortens by 240 in x 1.9444 lb / (0.7854 x 36^2 x 3.6E6 lb).
@@ -95,14 +104,14 @@ TEST(TzAnalysis, RigidShaftCarriesTheWholeSideAtLargeMovement) {
     CapturedStreams s;
     CurveColumns columns;
     std::ostringstream detail;
-    ASSERT_EQ(tz.evaluate(1, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
     const double t = 0.96 - 0.01 * (1.8 - 0.576) / (3.6 - 0.576);
     const double side = 3.1416 * 36 * 12 * (2000.0 / 144.0) * t * 19.5;
     EXPECT_NEAR(columns.load[1][15], (side + 200000 * 1.015) / 2000, 0.02);
     EXPECT_NEAR(columns.movement[1][15], 1.8, 1e-5);
     EXPECT_NEAR(columns.load[2][15], 101.5, 1e-3);
     // The side curve tables cross over: the upper bound carries more.
-    ASSERT_EQ(tz.evaluate(2, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluateWithDetail(tz, 2, detail, s.streams, columns), SettlementOutcome::Done);
     EXPECT_NEAR(columns.load[3][15], (side / t + 200000 * 1.08) / 2000, 0.02);
 }
 
@@ -112,7 +121,7 @@ TEST(TzAnalysis, DetailFileListsFiveCurvesPerLayerAndTheTipCurve) {
     CapturedStreams s;
     CurveColumns columns;
     std::ostringstream detail;
-    ASSERT_EQ(tz.evaluate(3, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluateWithDetail(tz, 3, detail, s.streams, columns), SettlementOutcome::Done);
     const auto out = lines(detail.str());
     EXPECT_EQ(out[0], "     NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND AND CLAY LAYERS ONLY.");
     EXPECT_EQ(out[6],
@@ -136,7 +145,7 @@ TEST(TzAnalysis, SiUnitsInTheDetailFileAndTheResults) {
     CapturedStreams s;
     CurveColumns columns;
     std::ostringstream detail;
-    ASSERT_EQ(tz.evaluate(1, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
     const auto out = lines(detail.str());
     EXPECT_EQ(out[6],
               sp(11) + "NO." + sp(6) + "POINTS" + sp(8) + " M." + sp(14) + "KPA" + sp(13) + " M.");
@@ -159,7 +168,7 @@ TEST(TzAnalysis, ClayFamilyTipBelowTheStrengthCurveEndsTheRun) {
         CapturedStreams s;
         CurveColumns columns;
         std::ostringstream detail;
-        EXPECT_EQ(tz.evaluate(1, detail, s.streams, columns),
+        EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns),
                   SettlementOutcome::BeyondStrengthCurve)
             << type;
         const std::string warning =
@@ -174,7 +183,7 @@ TEST(TzAnalysis, ClayFamilyTipBelowTheStrengthCurveEndsTheRun) {
     CapturedStreams s;
     CurveColumns columns;
     std::ostringstream detail;
-    EXPECT_EQ(TzAnalysis(sand.input).evaluate(1, detail, s.streams, columns),
+    EXPECT_EQ(evaluateWithDetail(TzAnalysis(sand.input), 1, detail, s.streams, columns),
               SettlementOutcome::Done);
 }
 
@@ -199,7 +208,8 @@ TEST(TzAnalysis, DivergingIterationIsBoundedAndReported) {
     CapturedStreams s;
     CurveColumns columns;
     std::ostringstream detail;
-    EXPECT_EQ(tz.evaluate(1, detail, s.streams, columns), SettlementOutcome::NotConverged);
+    EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns),
+              SettlementOutcome::NotConverged);
     EXPECT_NE(s.notes().find("DID NOT CONVERGE WITHIN  1000 REPETITIONS"), std::string::npos);
     EXPECT_NE(s.report().find("DID NOT CONVERGE"), std::string::npos);
 }
@@ -211,7 +221,7 @@ TEST(TzAnalysis, ShaftWithoutStiffnessGivesAZeroCurve) {
     CurveColumns columns;
     columns.load[1][5] = 7.0f;
     std::ostringstream detail;
-    EXPECT_EQ(tz.evaluate(1, detail, s.streams, columns), SettlementOutcome::Done);
+    EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
     EXPECT_EQ(columns.load[1][5], 0.0f);
     EXPECT_NE(s.notes().find("IS SET TO ZERO RESISTANCE"), std::string::npos);
     EXPECT_EQ(s.report().find("nan"), std::string::npos);
@@ -244,7 +254,7 @@ TEST(TzAnalysis, ManyLayersAndRowsFitTheStorage) {
     CurveColumns columns;
     std::ostringstream detail;
     for (int b = 1; b <= 3; ++b) {
-        ASSERT_EQ(tz.evaluate(b, detail, s.streams, columns), SettlementOutcome::Done);
+        ASSERT_EQ(evaluateWithDetail(tz, b, detail, s.streams, columns), SettlementOutcome::Done);
     }
     for (int c = 1; c <= 6; ++c) {
         for (int k = 1; k <= 15; ++k) {
