@@ -238,3 +238,22 @@ TEST(SettlementRun, ShortProfileNoteGoesToTheConsoleOnly) {
     EXPECT_EQ(count(r.console, note), 3);
     EXPECT_EQ(count(r.report, "NOTE: Please add"), 0);
 }
+
+TEST(SettlementRun, FuzzSeedsAndRegressionsRunCleanly) {
+    // Inputs kept from fuzzing and hand-made odd projects: every run ends with
+    // a status and no undefined number in its report or plot data.
+    const fs::path root = fs::path(VESKA_SOURCE_DIR) / "fuzz";
+    int runs = 0;
+    for (const char* folder : {"corpus", "regressions"}) {
+        for (const auto& entry : fs::directory_iterator(root / folder)) {
+            SCOPED_TRACE(entry.path().string());
+            const RunResult r = runText(readFile(entry.path()));
+            EXPECT_GE(r.status, 0);
+            EXPECT_EQ(r.report.find("NaN"), std::string::npos);
+            EXPECT_EQ(r.plot.find("NaN"), std::string::npos);
+            EXPECT_EQ(r.plot.find("Inf"), std::string::npos);
+            ++runs;
+        }
+    }
+    EXPECT_GE(runs, 7);
+}
