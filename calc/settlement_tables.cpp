@@ -4,6 +4,12 @@
 
 namespace veska {
 
+std::string loadSettlementHeading() {
+    static const fmt::Layout heading("(/,/,15X,'       LOAD SETTLEMENT RELATIONSHIP      ',/,15X,"
+                                     "'------------------------------------------   ')");
+    return heading.write();
+}
+
 std::string singleCurveTable(const CurveColumns& columns, bool si) {
     static const fmt::Layout english(
         "(/,22X,'TOP  LOAD     TOP MOVEMENT     ',/,22X,'   TONS             IN.       ')");

@@ -9,6 +9,9 @@
 
 namespace veska {
 
+// The heading of a rock-tip curve (report stream).
+std::string loadSettlementHeading();
+
 // Top load and top movement of curve column 1, 15 rows (report stream).
 std::string singleCurveTable(const CurveColumns& columns, bool si);
 

@@ -1,9 +1,9 @@
 #include "socket_settlement.h"
 
-#include "fortran_format.h"
 #include "run_streams.h"
 #include "settlement_interpolation.h"
 #include "settlement_notes.h"
+#include "settlement_tables.h"
 
 #include <array>
 #include <cmath>
@@ -87,10 +87,8 @@ bool positive(float v) {
 }
 
 void writeHeading(RunStreams& streams, bool si) {
-    static const fmt::Layout heading("(/,/,15X,'       LOAD SETTLEMENT RELATIONSHIP      ',/,15X,"
-                                     "'------------------------------------------   ')");
     if (!si) {
-        streams.toReport(heading.write());
+        streams.toReport(loadSettlementHeading());
     }
 }
 

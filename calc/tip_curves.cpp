@@ -1,10 +1,10 @@
 #include "tip_curves.h"
 
 #include "analysis_input.h"
-#include "fortran_format.h"
 #include "rock_resistance.h"
 #include "run_streams.h"
 #include "settlement_notes.h"
+#include "settlement_tables.h"
 #include "weak_rock.h"
 
 #include <cmath>
@@ -31,9 +31,7 @@ void clearMovements(CurveColumns& columns) {
 }
 
 void writeHeading(RunStreams& streams) {
-    static const fmt::Layout heading("(/,/,15X,'       LOAD SETTLEMENT RELATIONSHIP      ',/,15X,"
-                                     "'------------------------------------------   ')");
-    streams.toReport(heading.write());
+    streams.toReport(loadSettlementHeading());
 }
 
 bool finite(float v) {
