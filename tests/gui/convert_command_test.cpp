@@ -1,0 +1,109 @@
+#include "project_fixture_test.h"
+
+#include "main/command_line.h"
+#include "project/program_data.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using namespace project_fixture;
+using veska::command_line::runsWithoutWindow;
+using veska::command_line::runWithoutWindow;
+
+class ConvertCommandTest : public ProjectTest {
+  protected:
+    int run(const QStringList& arguments) {
+        out.str({});
+        err.str({});
+        return runWithoutWindow(arguments, out, err);
+    }
+    int convert(const char* input, const char* output) {
+        return run({QStringLiteral("--convert"), path(input), path(output)});
+    }
+
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(ConvertCommandTest, FileOfTheWriterConvertsToTheSameBytes) {
+    fillEverySoilType();
+    data.DesignMethod = veska::project::design_method::lrfd;
+    data.SetUnits(2);
+    data.Title =
+        QStringLiteral("Round trip with a title of more than seventy-two characters, kept whole");
+    data.MinDiameter = 0.6L;
+    data.ShaftModulus = 1.2345678e9L;
+    data.DesignLoad = 0.00001L;
+    data.FileName = path("written.vkd");
+    data.Save();
+    ASSERT_EQ(convert("written.vkd", "converted.vkd"), 0) << err.str();
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(readBytes(path("converted.vkd")), readBytes(path("written.vkd")));
+}
+
+TEST_F(ConvertCommandTest, OlderLayoutBecomesTheCurrentLayoutWithFactorsOneAndASD) {
+    writeBytes(path("old.vkd"), "Old shaft\n"
+                                "1 \n"
+                                "2 1 1 1 \n"
+                                "3 0 0 0 0 0 3600000 \n"
+                                "2 10 40 2.5 3 \n"
+                                "2 18 \n"
+                                "0 118 0 1500 8 0 0 \n"
+                                "0 120 0 2000 10 0 0 \n"
+                                "0.55 0.5 \n"
+                                "8 60 \n"
+                                "120 30 0 0 0 \n"
+                                "125 40 0.8 0 0 \n");
+    ASSERT_EQ(convert("old.vkd", "new.vkd"), 0) << err.str();
+    EXPECT_EQ(readBytes(path("new.vkd")), "Old shaft\n"
+                                          "1 \n"
+                                          "2 1 1 1 1 2 \n"
+                                          "3 0 0 0 0 0 3600000 \n"
+                                          "2 10 40 2.5 3 \n"
+                                          "2 18 \n"
+                                          "0 118 0.0 1500 8 0 0 1 1 \n"
+                                          "0 120 0.0 2000 10 0 0 1 1 \n"
+                                          "0.55 0.5 \n"
+                                          "8 60 \n"
+                                          "120 30 0 0 0 1 1 \n"
+                                          "125 40 0.8 0 0 1 1 \n");
+}
+
+TEST_F(ConvertCommandTest, RejectedFileGivesTheMessageAndNoOutput) {
+    writeBytes(path("bad.vkd"), "Bad\n1 \n1 1 1 1 1 2 \n3 x 0 0 0 0 0 \n");
+    EXPECT_EQ(convert("bad.vkd", "out.vkd"), 1);
+    EXPECT_EQ(err.str(),
+              "Error on Line 4 Item 2\nA floating point number was expected but not found.\n");
+    EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
+
+    writeBytes(path("short.vkd"), "Short\n1 \n");
+    EXPECT_EQ(convert("short.vkd", "out.vkd"), 1);
+    EXPECT_EQ(err.str(), "This file either invalid or incomplete.\n");
+    EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
+
+    EXPECT_EQ(convert("none.vkd", "out.vkd"), 1);
+    EXPECT_EQ(err.str(), "No such file or directory\n");
+    EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
+}
+
+TEST_F(ConvertCommandTest, HelpListsTheConversionAndWrongCommandLinesAreRefused) {
+    EXPECT_TRUE(runsWithoutWindow({"--help"}));
+    EXPECT_TRUE(runsWithoutWindow({"--convert"}));
+    EXPECT_FALSE(runsWithoutWindow({}));
+    EXPECT_FALSE(runsWithoutWindow({"project.vkd"}));
+
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_NE(out.str().find("veskagui --convert IN.vkd OUT.vkd"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
+    for (const QStringList& wrong :
+         {QStringList{"--convert", "in.vkd"}, QStringList{"--convert", "a", "b", "c"},
+          QStringList{"--help", "x"}}) {
+        EXPECT_EQ(run(wrong), 2);
+        EXPECT_NE(err.str().find("Usage:"), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "project_fixture_test.h"
+
+#include "project/in_out_error.h"
+#include "project/safe_file_write.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace project_fixture;
+using namespace veska::project;
+
+// The message of the failure of `action`.
+template <class Action> QString failure(Action action) {
+    try {
+        action();
+    } catch (const EInOutError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+class ProjectSaveTest : public ProjectTest {
+  protected:
+    ProjectSaveTest() {
+        data.FileName = path("project.vkd");
+        writeBytes(data.FileName, oldFile);
+        fillEverySoilType();
+        D().SetChanged(true);
+    }
+
+    // The folder holds the old file and nothing else.
+    void expectOldFileKept() const {
+        EXPECT_EQ(readBytes(data.FileName), oldFile);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"project.vkd"});
+        EXPECT_TRUE(D().GetChanged()); // the project still counts as modified
+    }
+
+    const QByteArray oldFile = "Old project\n1 \n";
+};
+
+// Files may grow to `bytes` while it lives, as on a nearly full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ProjectSaveTest, CompleteWriteReplacesTheOldFile) {
+    data.Save();
+    EXPECT_EQ(readBytes(data.FileName).left(9), "New Pile\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.vkd"});
+    EXPECT_FALSE(D().GetChanged());
+}
+
+TEST_F(ProjectSaveTest, WriteFailureKeepsTheOldFileAndReportsThePlatformText) {
+    QString message;
+    {
+        FileSizeLimit limit(100); // the project needs about 1200 bytes
+        message = failure([&] { data.Save(); });
+    }
+    EXPECT_EQ(message, "File too large");
+    expectOldFileKept();
+}
+
+TEST_F(ProjectSaveTest, FailureInTheMiddleOfTheWriteKeepsTheOldFile) {
+    const QString message = failure([&] {
+        writeFileSafely(data.FileName, [](QIODevice& file) {
+            file.write("New Pile\n1 \n");
+            return false;
+        });
+    });
+    EXPECT_NE(message, "(no failure)");
+    expectOldFileKept();
+}
+
+TEST_F(ProjectSaveTest, ReadOnlyFolderKeepsTheOldFile) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString message = failure([&] { data.Save(); });
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_NE(message, "(no failure)");
+    expectOldFileKept();
+}
+
+TEST_F(ProjectSaveTest, MissingFolderFailsWithoutCreatingAnything) {
+    data.FileName = path("missing/project.vkd");
+    EXPECT_NE(failure([&] { data.Save(); }), "(no failure)");
+    EXPECT_FALSE(QDir(path("missing")).exists());
+    EXPECT_TRUE(D().GetChanged());
+}
+
+} // namespace
