@@ -5,26 +5,30 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace veska::fmt {
 
 namespace {
 
-std::string stars(int width) {
-    return std::string(static_cast<std::size_t>(width), '*');
+void appendStars(std::string& out, int width) {
+    out.append(static_cast<std::size_t>(width < 0 ? 0 : width), '*');
 }
 
-std::string rightAlign(const std::string& s, int width) {
-    if (static_cast<int>(s.size()) > width) {
-        return stars(width);
+// Appends `text` right-aligned in `width` columns, or asterisks when it does not fit.
+void appendRight(std::string& out, const char* text, std::size_t size, int width) {
+    if (static_cast<int>(size) > width) {
+        appendStars(out, width);
+        return;
     }
-    return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+    out.append(static_cast<std::size_t>(width) - size, ' ');
+    out.append(text, size);
 }
 
 // Text for values that are not numbers; they never reach a report of a sound
 // run, but the field must still have its width.
-std::string nonFinite(double value, int width) {
+void appendNonFinite(std::string& out, double value, int width) {
     std::string s;
     if (std::isnan(value)) {
         s = "NaN";
@@ -36,110 +40,172 @@ std::string nonFinite(double value, int width) {
             s = "+" + s;
         }
     }
-    return rightAlign(s, width);
+    appendRight(out, s.data(), s.size(), width);
 }
 
 } // namespace
 
-std::string fieldF(double value, int width, int decimals) {
+void appendF(std::string& out, double value, int width, int decimals) {
     if (!std::isfinite(value)) {
-        return nonFinite(value, width);
+        appendNonFinite(out, value, width);
+        return;
     }
     // std::to_chars gives the same exactly rounded digits as printf, much faster.
     char buf[400];
-    std::string s;
+    char* first = buf;
+    char* last;
     const auto fixed =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+        std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, decimals);
     if (fixed.ec == std::errc()) {
-        s.assign(buf, fixed.ptr);
+        last = fixed.ptr;
         if (decimals == 0) {
-            s += '.';
+            *last++ = '.';
         }
     } else {
-        std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
-        s = buf;
+        int n = std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
+        last = buf + (n < 0 ? 0 : n < static_cast<int>(sizeof buf) ? n : sizeof buf - 1);
     }
-    if (static_cast<int>(s.size()) > width) {
+    if (last - first > width) {
         // The leading zero of a value below 1 is optional.
-        if (s.rfind("0.", 0) == 0) {
-            s.erase(0, 1);
-        } else if (s.rfind("-0.", 0) == 0) {
-            s.erase(1, 1);
+        if (first[0] == '0' && first[1] == '.') {
+            ++first;
+        } else if (first[0] == '-' && first[1] == '0' && first[2] == '.') {
+            first[1] = '-';
+            ++first;
         }
     }
-    return rightAlign(s, width);
+    appendRight(out, first, static_cast<std::size_t>(last - first), width);
 }
 
-std::string fieldE(double value, int width, int digits) {
+void appendE(std::string& out, double value, int width, int digits) {
     if (!std::isfinite(value)) {
-        return nonFinite(value, width);
+        appendNonFinite(out, value, width);
+        return;
     }
-    if (digits < 1) {
-        return stars(width);
+    if (digits < 1 || digits > 100) {
+        appendStars(out, width);
+        return;
     }
-    std::string mantissa;
+    // Field text: [-]0.ddd followed by E+dd, or by +ddd beyond an exponent of 99.
+    char field[128];
+    char* p = field;
+    const bool negative = std::signbit(value) && value != 0.0;
+    if (negative) {
+        *p++ = '-';
+    }
+    char* zero = p;
+    *p++ = '0';
+    *p++ = '.';
     int exponent = 0;
-    bool negative = std::signbit(value) && value != 0.0;
     if (value == 0.0) {
-        mantissa.assign(static_cast<std::size_t>(digits), '0');
+        for (int i = 0; i < digits; ++i) {
+            *p++ = '0';
+        }
     } else {
-        char buf[64];
-        std::string s;
+        char buf[160];
         const auto sci = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                        std::chars_format::scientific, digits - 1);
-        if (sci.ec == std::errc()) {
-            s.assign(buf, sci.ptr);
-        } else {
-            std::snprintf(buf, sizeof buf, "%.*E", digits - 1, std::fabs(value));
-            s = buf;
+        const char* end = sci.ec == std::errc() ? sci.ptr : buf;
+        if (sci.ec != std::errc()) {
+            int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+            end = buf + (n < 0 ? 0 : n);
         }
-        // s is d.ddde+xx
-        std::size_t e = s.find_first_of("Ee");
-        for (std::size_t i = 0; i < e; ++i) {
-            if (std::isdigit(static_cast<unsigned char>(s[i]))) {
-                mantissa += s[i];
+        // buf holds d.ddde+xx: copy the digits, then read the exponent.
+        const char* q = buf;
+        for (; q < end && *q != 'e' && *q != 'E'; ++q) {
+            if (*q >= '0' && *q <= '9') {
+                *p++ = *q;
             }
         }
-        exponent = std::atoi(s.c_str() + e + 1) + 1;
-    }
-    // E+dd, or +ddd for exponents beyond 99 (written without printf: hot path).
-    int magnitude = std::abs(exponent);
-    std::string exp;
-    if (magnitude <= 99) {
-        exp = {'E', exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 10),
-               static_cast<char>('0' + magnitude % 10)};
-    } else {
-        exp = {exponent < 0 ? '-' : '+', static_cast<char>('0' + magnitude / 100 % 10),
-               static_cast<char>('0' + magnitude / 10 % 10),
-               static_cast<char>('0' + magnitude % 10)};
-    }
-    std::string s = std::string(negative ? "-" : "") + "0." + mantissa + exp;
-    if (static_cast<int>(s.size()) > width) {
-        std::string shorter = std::string(negative ? "-" : "") + "." + mantissa + exp;
-        if (static_cast<int>(shorter.size()) <= width) {
-            s = shorter;
+        if (q < end) {
+            ++q;
+            const bool minus = *q == '-';
+            if (*q == '-' || *q == '+') {
+                ++q;
+            }
+            for (; q < end; ++q) {
+                exponent = exponent * 10 + (*q - '0');
+            }
+            if (minus) {
+                exponent = -exponent;
+            }
         }
+        exponent += 1;
     }
-    return rightAlign(s, width);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude <= 99) {
+        *p++ = 'E';
+        *p++ = exponent < 0 ? '-' : '+';
+    } else {
+        *p++ = exponent < 0 ? '-' : '+';
+        *p++ = static_cast<char>('0' + magnitude / 100 % 10);
+    }
+    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *p++ = static_cast<char>('0' + magnitude % 10);
+    const char* first = field;
+    if (p - first > width) {
+        // Without its leading zero when the field is too narrow for it.
+        std::memmove(zero, zero + 1, static_cast<std::size_t>(p - zero - 1));
+        --p;
+    }
+    appendRight(out, first, static_cast<std::size_t>(p - first), width);
 }
 
-std::string fieldI(long long value, int width, int minDigits) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    if (static_cast<int>(digits.size()) < minDigits) {
-        digits.insert(0, static_cast<std::size_t>(minDigits) - digits.size(), '0');
+void appendI(std::string& out, long long value, int width, int minDigits) {
+    char digits[64];
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                             : static_cast<unsigned long long>(value);
+    char* end = digits + sizeof digits;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0 && p > digits + 1);
+    while (end - p < minDigits && p > digits + 1) {
+        *--p = '0';
     }
-    return rightAlign((value < 0 ? "-" : "") + digits, width);
+    if (value < 0) {
+        *--p = '-';
+    }
+    appendRight(out, p, static_cast<std::size_t>(end - p), width);
 }
 
-std::string fieldA(std::string_view text, int width) {
+void appendA(std::string& out, std::string_view text, int width) {
     if (width < 0) {
-        return std::string(text);
+        out.append(text);
+        return;
     }
     auto w = static_cast<std::size_t>(width);
     if (text.size() >= w) {
-        return std::string(text.substr(0, w));
+        out.append(text.substr(0, w));
+        return;
     }
-    return std::string(w - text.size(), ' ') + std::string(text);
+    out.append(w - text.size(), ' ');
+    out.append(text);
+}
+
+std::string fieldF(double value, int width, int decimals) {
+    std::string s;
+    appendF(s, value, width, decimals);
+    return s;
+}
+
+std::string fieldE(double value, int width, int digits) {
+    std::string s;
+    appendE(s, value, width, digits);
+    return s;
+}
+
+std::string fieldI(long long value, int width, int minDigits) {
+    std::string s;
+    appendI(s, value, width, minDigits);
+    return s;
+}
+
+std::string fieldA(std::string_view text, int width) {
+    std::string s;
+    appendA(s, text, width);
+    return s;
 }
 
 // ---------------------------------------------------------------------------
@@ -314,29 +380,31 @@ class Parser {
     std::size_t pos_ = 0;
 };
 
-bool hasData(const std::vector<Item>& items) {
-    for (const auto& it : items) {
-        if (it.kind == Item::Kind::Real || it.kind == Item::Kind::Exp ||
-            it.kind == Item::Kind::Int || it.kind == Item::Kind::Chars) {
+bool hasData(const Item* first, const Item* last) {
+    for (const Item* it = first; it != last; ++it) {
+        if (it->kind == Item::Kind::Real || it->kind == Item::Kind::Exp ||
+            it->kind == Item::Kind::Int || it->kind == Item::Kind::Chars) {
             return true;
         }
-        if (it.kind == Item::Kind::Group && hasData(it.children)) {
+        if (it->kind == Item::Kind::Group &&
+            hasData(it->children.data(), it->children.data() + it->children.size())) {
             return true;
         }
     }
     return false;
 }
 
-// Executes layout items against the values, record by record.
+// Executes layout items against the values, appending record by record.
 class Writer {
   public:
-    Writer(const Arg* args, std::size_t count) : args_(args), count_(count) {}
+    Writer(std::string& out, const Arg* args, std::size_t count)
+        : out_(out), args_(args), count_(count) {}
 
     // Returns false when a data descriptor was met with no value left.
-    bool run(const std::vector<Item>& items) {
-        for (const auto& it : items) {
-            for (int r = 0; r < it.repeat; ++r) {
-                if (!step(it)) {
+    bool run(const Item* first, const Item* last) {
+        for (const Item* it = first; it != last; ++it) {
+            for (int r = 0; r < it->repeat; ++r) {
+                if (!step(*it)) {
                     return false;
                 }
             }
@@ -345,29 +413,23 @@ class Writer {
     }
 
     bool valuesLeft() const { return next_ < count_; }
-    std::size_t used() const { return next_; }
+    // Ends the record; blanks of nX at its end are not written.
     void endRecord() {
-        out_ += record_;
         out_ += '\n';
-        record_.clear();
         pendingBlanks_ = 0;
-    }
-    std::string finish() {
-        endRecord();
-        return std::move(out_);
     }
 
   private:
-    void put(const std::string& s) {
-        record_.append(static_cast<std::size_t>(pendingBlanks_), ' ');
+    void flushBlanks() {
+        out_.append(static_cast<std::size_t>(pendingBlanks_), ' ');
         pendingBlanks_ = 0;
-        record_ += s;
     }
 
     bool step(const Item& it) {
         switch (it.kind) {
         case Item::Kind::Text:
-            put(it.text);
+            flushBlanks();
+            out_ += it.text;
             return true;
         case Item::Kind::Blanks:
             pendingBlanks_ += it.width;
@@ -376,7 +438,7 @@ class Writer {
             endRecord();
             return true;
         case Item::Kind::Group:
-            return run(it.children);
+            return run(it.children.data(), it.children.data() + it.children.size());
         default:
             break;
         }
@@ -384,21 +446,22 @@ class Writer {
             return false;
         }
         const Arg& a = args_[next_++];
+        flushBlanks();
         switch (it.kind) {
         case Item::Kind::Real:
-            put(fieldF(a.real(), it.width, it.decimals));
+            appendF(out_, a.real(), it.width, it.decimals);
             break;
         case Item::Kind::Exp:
-            put(fieldE(a.real(), it.width, it.decimals));
+            appendE(out_, a.real(), it.width, it.decimals);
             break;
         case Item::Kind::Int:
-            put(fieldI(a.integer(), it.width, it.decimals));
+            appendI(out_, a.integer(), it.width, it.decimals);
             break;
         case Item::Kind::Chars:
             if (a.kind() == Arg::Kind::Text) {
-                put(fieldA(a.text(), it.width));
+                appendA(out_, a.text(), it.width);
             } else {
-                put(stars(it.width < 0 ? 1 : it.width));
+                appendStars(out_, it.width < 0 ? 1 : it.width);
             }
             break;
         default:
@@ -407,12 +470,11 @@ class Writer {
         return true;
     }
 
+    std::string& out_;
     const Arg* args_;
     std::size_t count_;
     std::size_t next_ = 0;
     int pendingBlanks_ = 0;
-    std::string record_;
-    std::string out_;
 };
 
 } // namespace
@@ -428,6 +490,7 @@ Layout::Layout(std::string_view text) {
             break;
         }
     }
+    tailHasData_ = hasData(items_.data() + reversionIndex_, items_.data() + items_.size());
 }
 
 Layout::~Layout() = default;
@@ -436,25 +499,37 @@ Layout::Layout(Layout&&) noexcept = default;
 Layout& Layout::operator=(const Layout&) = default;
 Layout& Layout::operator=(Layout&&) noexcept = default;
 
+void Layout::appendTo(std::string& out, const Arg* args, std::size_t count) const {
+    Writer w(out, args, count);
+    const Item* first = items_.data();
+    const Item* last = first + items_.size();
+    if (w.run(first, last)) {
+        // A layout used up by its values starts a new record at its last group.
+        const Item* tail = first + reversionIndex_;
+        while (w.valuesLeft() && tailHasData_) {
+            w.endRecord();
+            if (!w.run(tail, last)) {
+                break;
+            }
+        }
+    }
+    w.endRecord();
+}
+
+void Layout::appendTo(std::string& out, std::initializer_list<Arg> args) const {
+    appendTo(out, args.begin(), args.size());
+}
+
 std::string Layout::write(std::initializer_list<Arg> args) const {
-    return write(std::vector<Arg>(args));
+    std::string out;
+    appendTo(out, args.begin(), args.size());
+    return out;
 }
 
 std::string Layout::write(const std::vector<Arg>& args) const {
-    Writer w(args.data(), args.size());
-    if (!w.run(items_)) {
-        return w.finish();
-    }
-    std::vector<Item> tail(items_.begin() + static_cast<std::ptrdiff_t>(reversionIndex_),
-                           items_.end());
-    bool tailHasData = hasData(tail);
-    while (w.valuesLeft() && tailHasData) {
-        w.endRecord();
-        if (!w.run(tail)) {
-            break;
-        }
-    }
-    return w.finish();
+    std::string out;
+    appendTo(out, args.data(), args.size());
+    return out;
 }
 
 std::string format(std::string_view layout, std::initializer_list<Arg> args) {
@@ -464,7 +539,7 @@ std::string format(std::string_view layout, std::initializer_list<Arg> args) {
 std::string freeIntegers(std::initializer_list<long long> values) {
     std::string s;
     for (long long v : values) {
-        s += fieldI(v, 12, 0);
+        appendI(s, v, 12, 0);
     }
     s += '\n';
     return s;

@@ -41,7 +41,12 @@ class Arg {
     std::string_view text_;
 };
 
-// Single fields, as the descriptors write them (right-aligned, asterisks on overflow).
+// Single fields, as the descriptors write them (right-aligned, asterisks on
+// overflow), appended to `out` or returned.
+void appendF(std::string& out, double value, int width, int decimals);
+void appendE(std::string& out, double value, int width, int digits);
+void appendI(std::string& out, long long value, int width, int minDigits);
+void appendA(std::string& out, std::string_view text, int width);
 std::string fieldF(double value, int width, int decimals);     // Fw.d
 std::string fieldE(double value, int width, int digits);       // Ew.d, 0.ddd form
 std::string fieldI(long long value, int width, int minDigits); // Iw or Iw.m (minDigits 0 = Iw)
@@ -62,12 +67,16 @@ class Layout {
     // Writes the records produced by the values; every record ends with '\n'.
     std::string write(std::initializer_list<Arg> args = {}) const;
     std::string write(const std::vector<Arg>& args) const;
+    // The same records appended to `out`, for writers that build long texts.
+    void appendTo(std::string& out, std::initializer_list<Arg> args = {}) const;
+    void appendTo(std::string& out, const Arg* args, std::size_t count) const;
 
     struct Item;
 
   private:
     std::vector<Item> items_;
     std::size_t reversionIndex_ = 0;
+    bool tailHasData_ = false;
 };
 
 // Parses and writes in one go: for layouts used once.
