@@ -2,6 +2,7 @@
 
 #include "input_error.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -9,8 +10,16 @@ namespace veska {
 
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\f' || c == '\v';
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+bool endsValue(char c) {
+    return isBlank(c) || c == ',' || c == '/';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
 // The found text as a message shows it: short, printable.
@@ -26,11 +35,73 @@ std::string quoted(std::string_view text) {
     return "\"" + shown + "\"";
 }
 
-std::string_view withoutPlus(std::string_view text) {
-    if (text.size() > 1 && text.front() == '+') {
+// A leading plus sign, which the number parsers do not take, dropped; at most
+// one sign, followed by a digit or a point.
+std::optional<std::string_view> withoutPlus(std::string_view text) {
+    const bool plus = !text.empty() && text.front() == '+';
+    if (plus) {
         text.remove_prefix(1);
     }
+    const bool minus = !text.empty() && text.front() == '-';
+    const std::size_t first = minus ? 1 : 0;
+    if ((plus && minus) || text.size() <= first || !(isDigit(text[first]) || text[first] == '.')) {
+        return std::nullopt;
+    }
     return text;
+}
+
+// A real as a list-directed read takes it: an optional sign, digits with an
+// optional point, and an optional exponent written with E, D or Q, or with
+// its sign alone ("1.5+3" is 1500).
+std::optional<float> parseReal(std::string_view token) {
+    const std::optional<std::string_view> unsigned_ = withoutPlus(token);
+    if (!unsigned_ || unsigned_->empty()) {
+        return std::nullopt;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < unsigned_->size(); ++i) {
+        const char c = (*unsigned_)[i];
+        if (c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == 'q' || c == 'Q') {
+            text += 'E';
+        } else if ((c == '+' || c == '-') && i > 0 &&
+                   (isDigit((*unsigned_)[i - 1]) || (*unsigned_)[i - 1] == '.')) {
+            text += 'E';
+            text += c;
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            return std::nullopt; // no inf, nan or hexadecimal forms
+        } else {
+            text += c;
+        }
+    }
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    float value = 0.0f;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
+    if (ptr != end) {
+        return std::nullopt;
+    }
+    if (ec == std::errc::result_out_of_range) {
+        // Too small reads as 0, too large is no number.
+        return text.find("E-") != std::string::npos ? std::optional<float>(0.0f) : std::nullopt;
+    }
+    if (ec != std::errc() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<int> parseInteger(std::string_view token) {
+    const std::optional<std::string_view> digits = withoutPlus(token);
+    if (!digits || digits->empty()) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const char* end = digits->data() + digits->size();
+    const auto [ptr, ec] = std::from_chars(digits->data(), end, value);
+    if (ec != std::errc() || ptr != end) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace
@@ -66,27 +137,82 @@ void FreeReader::startRead() {
     readStart_ = nextLine_;
     line_ = nextLine_;
     column_ = 0;
+    commaSeen_ = true; // a comma that opens the read stands for a null value
+    ended_ = false;
+    repeatsLeft_ = 0;
+    repeatValue_.reset();
 }
 
-std::string_view FreeReader::nextToken(const std::string& expected) {
+std::optional<std::string_view> FreeReader::scanValue(const std::string& expected) {
     while (line_ < lines_.size()) {
         const std::string& line = lines_[line_];
-        while (column_ < line.size() && isSeparator(line[column_])) {
+        while (column_ < line.size() && isBlank(line[column_])) {
             ++column_;
         }
-        if (column_ < line.size()) {
-            const std::size_t begin = column_;
-            while (column_ < line.size() && !isSeparator(line[column_])) {
-                ++column_;
-            }
-            nextLine_ = line_ + 1;
-            lastToken_ = std::string_view(line).substr(begin, column_ - begin);
-            return lastToken_;
+        if (column_ == line.size()) {
+            // The end of a line separates like a blank.
+            ++line_;
+            column_ = 0;
+            continue;
         }
-        ++line_;
-        column_ = 0;
+        const char c = line[column_];
+        if (c == ',') {
+            ++column_;
+            if (commaSeen_) {
+                nextLine_ = line_ + 1;
+                lastToken_ = {};
+                return std::nullopt;
+            }
+            commaSeen_ = true;
+            continue;
+        }
+        if (c == '/') {
+            ++column_;
+            ended_ = true;
+            nextLine_ = line_ + 1;
+            lastToken_ = {};
+            return std::nullopt;
+        }
+        const std::size_t begin = column_;
+        while (column_ < line.size() && !endsValue(line[column_])) {
+            ++column_;
+        }
+        commaSeen_ = false;
+        nextLine_ = line_ + 1;
+        lastToken_ = std::string_view(line).substr(begin, column_ - begin);
+        return lastToken_;
     }
     throw InputError(static_cast<int>(readStart_ + 1), "the file ends early, " + expected);
+}
+
+std::optional<std::string_view> FreeReader::nextValue(const std::string& expected) {
+    if (repeatsLeft_ > 0) {
+        --repeatsLeft_;
+        return repeatValue_;
+    }
+    if (ended_) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> token = scanValue(expected);
+    if (!token) {
+        return std::nullopt;
+    }
+    const std::size_t star = token->find('*');
+    if (star == std::string_view::npos) {
+        return token;
+    }
+    // r*value: r copies of the value; r*: r null values.
+    const std::string_view count = token->substr(0, star);
+    long repeats = 0;
+    const auto [ptr, ec] = std::from_chars(count.data(), count.data() + count.size(), repeats);
+    if (count.empty() || !isDigit(count.front()) || ec != std::errc() ||
+        ptr != count.data() + count.size() || repeats < 1) {
+        malformed(expected, *token);
+    }
+    const std::string_view value = token->substr(star + 1);
+    repeatValue_ = value.empty() ? std::nullopt : std::optional<std::string_view>(value);
+    repeatsLeft_ = repeats - 1;
+    return repeatValue_;
 }
 
 void FreeReader::malformed(const std::string& expected, std::string_view found) const {
@@ -94,38 +220,45 @@ void FreeReader::malformed(const std::string& expected, std::string_view found) 
 }
 
 void FreeReader::rejectLast(const std::string& rule) const {
-    throw InputError(static_cast<int>(line_ + 1), rule + ", found " + quoted(lastToken_));
+    throw InputError(static_cast<int>(line_ + 1),
+                     rule + ", found " + (lastToken_.empty() ? "no value" : quoted(lastToken_)));
+}
+
+void FreeReader::read(float& value, const std::string& what) {
+    const std::string expected = "a number was expected (" + what + ")";
+    const std::optional<std::string_view> text = nextValue(expected);
+    if (!text) {
+        return;
+    }
+    const std::optional<float> parsed = parseReal(*text);
+    if (!parsed) {
+        malformed(expected, lastToken_);
+    }
+    value = *parsed;
+}
+
+void FreeReader::read(int& value, const std::string& what) {
+    const std::string expected = "a whole number was expected (" + what + ")";
+    const std::optional<std::string_view> text = nextValue(expected);
+    if (!text) {
+        return;
+    }
+    const std::optional<int> parsed = parseInteger(*text);
+    if (!parsed) {
+        malformed(expected, lastToken_);
+    }
+    value = *parsed;
 }
 
 float FreeReader::real(const std::string& what) {
-    const std::string expected = "a number was expected (" + what + ")";
-    const std::string_view token = nextToken(expected);
-    std::string text(withoutPlus(token));
-    // A D exponent is the double-precision spelling of an E exponent.
-    for (char& c : text) {
-        if (c == 'd' || c == 'D') {
-            c = 'E';
-        }
-    }
     float value = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
-        malformed(expected, token);
-    }
+    read(value, what);
     return value;
 }
 
 int FreeReader::integer(const std::string& what) {
-    const std::string expected = "a whole number was expected (" + what + ")";
-    const std::string_view token = nextToken(expected);
-    const std::string_view digits = withoutPlus(token);
     int value = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [ptr, ec] = std::from_chars(digits.data(), end, value);
-    if (ec != std::errc() || ptr != end) {
-        malformed(expected, token);
-    }
+    read(value, what);
     return value;
 }
 

@@ -1,10 +1,16 @@
-// Free-format reading of the project file. Each read starts on a new line and
-// takes its values one by one; values are separated by blanks, tabs or commas,
-// a read continues onto the following lines when a line holds too few values,
-// and surplus values on a line are ignored.
+// Free-format reading of the project file, with the rules of a list-directed
+// read. Each read starts on a new line and takes its values one by one;
+// values are separated by blanks, tabs or a comma (with blanks around it), a
+// read continues onto the following lines when a line holds too few values,
+// and surplus values on a line are ignored. An empty field between two commas
+// (or a comma that opens the read) is a null value, which leaves its variable
+// as it was; `r*value` stands for r copies of the value and `r*` for r null
+// values; a slash ends the read, leaving the variables still to be read as
+// they were.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +27,12 @@ class FreeReader {
 
     // Starts the next read on the line after the last one read from.
     void startRead();
-    // The next value of the current read. `what` names the value in the
-    // message of the InputError thrown when it is missing or malformed.
+    // Reads the next value of the current read into `value`; a null value
+    // leaves it unchanged. `what` names the value in the message of the
+    // InputError thrown when it is missing or malformed.
+    void read(float& value, const std::string& what);
+    void read(int& value, const std::string& what);
+    // The same, starting from 0.
     float real(const std::string& what);
     int integer(const std::string& what);
 
@@ -31,9 +41,10 @@ class FreeReader {
     [[noreturn]] void rejectLast(const std::string& rule) const;
 
   private:
-    // The next value's text; `expected` says what was expected when the file
-    // ends first.
-    std::string_view nextToken(const std::string& expected);
+    // The text of the next value, or nothing for a null value; `expected`
+    // says what was expected when the file ends first.
+    std::optional<std::string_view> nextValue(const std::string& expected);
+    std::optional<std::string_view> scanValue(const std::string& expected);
     [[noreturn]] void malformed(const std::string& expected, std::string_view found) const;
 
     std::vector<std::string> lines_;
@@ -41,6 +52,10 @@ class FreeReader {
     std::size_t readStart_ = 0; // first line of the current read
     std::size_t line_ = 0;      // line the current read has come to
     std::size_t column_ = 0;    // position within that line
+    bool commaSeen_ = true;     // the separator since the last value holds a comma
+    bool ended_ = false;        // a slash ended the current read
+    long repeatsLeft_ = 0;      // further copies of repeatValue_ still to hand out
+    std::optional<std::string_view> repeatValue_;
     std::string_view lastToken_;
 };
 

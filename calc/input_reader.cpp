@@ -30,36 +30,37 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
     in.TITLE = reader.readText(kTitleWidth, "the title line");
 
     reader.startRead();
-    in.IUNIT = reader.integer("unit system");
+    reader.read(in.IUNIT, "unit system");
     in.UNITSYS = in.IUNIT == 2 ? "SI" : "EN";
 
     reader.startRead();
-    in.ICONTROL = reader.integer("design control");
-    in.ILOAD = reader.integer("type of loading");
-    in.RCYCL = reader.real("uplift reduction factor");
-    in.OUTINC = reader.real("output increment");
-    in.ISANDTIP = reader.integer("end bearing in sand");
-    in.IDESIGN = reader.integer("design method");
+    reader.read(in.ICONTROL, "design control");
+    reader.read(in.ILOAD, "type of loading");
+    reader.read(in.RCYCL, "uplift reduction factor");
+    reader.read(in.OUTINC, "output increment");
+    reader.read(in.ISANDTIP, "end bearing in sand");
+    reader.read(in.IDESIGN, "design method");
 
     reader.startRead();
-    in.DSTART = reader.real("minimum shaft diameter");
-    in.DIALIM = reader.real("maximum shaft diameter");
-    in.RATIO = reader.real("base-to-shaft diameter ratio");
-    in.BELANGL = reader.real("bell angle");
-    in.TOPLENG = reader.real("upper exclusion length");
-    in.BS = reader.real("lower exclusion length");
-    in.Ec = reader.real("shaft modulus");
+    reader.read(in.DSTART, "minimum shaft diameter");
+    reader.read(in.DIALIM, "maximum shaft diameter");
+    reader.read(in.RATIO, "base-to-shaft diameter ratio");
+    reader.read(in.BELANGL, "bell angle");
+    reader.read(in.TOPLENG, "upper exclusion length");
+    reader.read(in.BS, "lower exclusion length");
+    reader.read(in.Ec, "shaft modulus");
 
     reader.startRead();
-    const int layers = reader.integer("number of layers");
+    int layers = 0;
+    reader.read(layers, "number of layers");
     if (layers < 1 || layers > kMaxLayers) {
         reader.rejectLast("the number of layers must be 1 to " + std::to_string(kMaxLayers));
     }
     in.NLAYER = layers + 1;
-    in.WTD = reader.real("water table depth");
-    in.P = reader.real(in.ICONTROL == 2 ? "shaft length" : "design load");
-    in.FST = reader.real("factor of safety, side");
-    in.FSB = reader.real("factor of safety, base");
+    reader.read(in.WTD, "water table depth");
+    reader.read(in.P, in.ICONTROL == 2 ? "shaft length" : "design load");
+    reader.read(in.FST, "factor of safety, side");
+    reader.read(in.FSB, "factor of safety, base");
 
     if (in.ICONTROL == 2) {
         in.DGH = in.P;
@@ -137,29 +138,29 @@ void readRow(FreeReader& reader, AnalysisInput& in, int entry, bool top) {
     reader.startRead();
     for (const RowField& field : rowLayout(in.ISOIL[entry])) {
         TopBottom& value = (in.*field.property)[entry];
-        (top ? value.top : value.bottom) = reader.real(field.name + where);
+        reader.read(top ? value.top : value.bottom, field.name + where);
     }
     // The bottom row's pair of resistance factors is the one kept.
-    in.LRFDS[entry] = reader.real("LRFD factor for side friction" + where);
-    in.LRFDB[entry] = reader.real("LRFD factor for end bearing" + where);
+    reader.read(in.LRFDS[entry], "LRFD factor for side friction" + where);
+    reader.read(in.LRFDB[entry], "LRFD factor for end bearing" + where);
 }
 
 void readCoefficientLine(FreeReader& reader, AnalysisInput& in, int entry, const char* what) {
     const std::string where = " of layer " + std::to_string(entry - 1);
     reader.startRead();
-    in.COEF[entry].top = reader.real(std::string(what) + " at the top" + where);
-    in.COEF[entry].bottom = reader.real(std::string(what) + " at the bottom" + where);
+    reader.read(in.COEF[entry].top, std::string(what) + " at the top" + where);
+    reader.read(in.COEF[entry].bottom, std::string(what) + " at the bottom" + where);
 }
 
 void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
     const std::string layer = " of layer " + std::to_string(entry - 1);
     reader.startRead();
-    in.SOIL[entry] = reader.real("soil type" + layer);
+    reader.read(in.SOIL[entry], "soil type" + layer);
     if (!(in.SOIL[entry] >= 1.0f && in.SOIL[entry] < 10.0f)) {
         reader.rejectLast("the soil type" + layer + " must be 1 to 9");
     }
     in.ISOIL[entry] = static_cast<int>(in.SOIL[entry]);
-    in.DEPTH[entry] = reader.real("depth at the bottom" + layer);
+    reader.read(in.DEPTH[entry], "depth at the bottom" + layer);
     in.TOPDEP[entry] = in.DEPTH[entry - 1];
     if (in.SOIL[entry] == 4.0f || in.SOIL[entry] >= 6.0f) {
         ++in.NROCKLIKE;
@@ -169,7 +170,7 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
     readRow(reader, in, entry, false);
     if (in.ISOIL[entry] == 1) {
         reader.startRead();
-        in.ICOEF[entry] = reader.real("coefficient choice" + layer);
+        reader.read(in.ICOEF[entry], "coefficient choice" + layer);
         readCoefficientLine(reader, in, entry, "coefficient");
     } else if (in.ISOIL[entry] == 2 || in.ISOIL[entry] == 3) {
         readCoefficientLine(reader, in, entry, "alpha");
