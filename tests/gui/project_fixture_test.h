@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/in_out_error.h"
 #include "project/program_data.h"
 #include "project/row_layouts.h"
 #include "tables/program_tables.h"
@@ -16,6 +17,16 @@ namespace project_fixture {
 namespace lc = veska::tables::layer_column;
 using veska::project::TProgramData;
 using veska::tables::TGridTable;
+
+// The message of the EInOutError raised by `action`.
+template <class Action> QString failure(Action action) {
+    try {
+        action();
+    } catch (const veska::project::EInOutError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(no failure)");
+}
 
 inline QByteArray readBytes(const QString& path) {
     QFile file(path);

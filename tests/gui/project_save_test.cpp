@@ -1,6 +1,5 @@
 #include "project_fixture_test.h"
 
-#include "project/in_out_error.h"
 #include "project/safe_file_write.h"
 
 #include <QDir>
@@ -14,16 +13,6 @@ namespace {
 
 using namespace project_fixture;
 using namespace veska::project;
-
-// The message of the failure of `action`.
-template <class Action> QString failure(Action action) {
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        return error.message();
-    }
-    return QStringLiteral("(no failure)");
-}
 
 class ProjectSaveTest : public ProjectTest {
   protected:

@@ -1,4 +1,5 @@
-#include "project/in_out_error.h"
+#include "project_fixture_test.h"
+
 #include "project/word_reader.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +7,7 @@
 namespace {
 
 using namespace veska::project;
-
-// The message of the failure of `action`.
-template <class Action> QString failure(Action action) {
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        return error.message();
-    }
-    return QStringLiteral("(no failure)");
-}
+using project_fixture::failure;
 
 const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
 
