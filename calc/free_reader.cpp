@@ -224,30 +224,26 @@ void FreeReader::rejectLast(const std::string& rule) const {
                      rule + ", found " + (lastToken_.empty() ? "no value" : quoted(lastToken_)));
 }
 
-void FreeReader::read(float& value, const std::string& what) {
-    const std::string expected = "a number was expected (" + what + ")";
+template <typename T>
+void FreeReader::readInto(T& value, const std::string& expected,
+                          std::optional<T> (*parse)(std::string_view)) {
     const std::optional<std::string_view> text = nextValue(expected);
     if (!text) {
         return;
     }
-    const std::optional<float> parsed = parseReal(*text);
+    const std::optional<T> parsed = parse(*text);
     if (!parsed) {
         malformed(expected, lastToken_);
     }
     value = *parsed;
 }
 
+void FreeReader::read(float& value, const std::string& what) {
+    readInto(value, "a number was expected (" + what + ")", parseReal);
+}
+
 void FreeReader::read(int& value, const std::string& what) {
-    const std::string expected = "a whole number was expected (" + what + ")";
-    const std::optional<std::string_view> text = nextValue(expected);
-    if (!text) {
-        return;
-    }
-    const std::optional<int> parsed = parseInteger(*text);
-    if (!parsed) {
-        malformed(expected, lastToken_);
-    }
-    value = *parsed;
+    readInto(value, "a whole number was expected (" + what + ")", parseInteger);
 }
 
 float FreeReader::real(const std::string& what) {

@@ -45,6 +45,10 @@ class FreeReader {
     // says what was expected when the file ends first.
     std::optional<std::string_view> nextValue(const std::string& expected);
     std::optional<std::string_view> scanValue(const std::string& expected);
+    // The next value parsed into `value`; a null value leaves it alone.
+    template <typename T>
+    void readInto(T& value, const std::string& expected,
+                  std::optional<T> (*parse)(std::string_view));
     [[noreturn]] void malformed(const std::string& expected, std::string_view found) const;
 
     std::vector<std::string> lines_;
