@@ -6,10 +6,13 @@
 #include "input_error.h"
 #include "input_project_texts.h"
 #include "input_reader.h"
+#include "input_stage.h"
+#include "run.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace veska {
@@ -131,6 +134,36 @@ TEST(ListDirectedRead, NullValuesInAProjectKeepTheValuesReadBefore) {
     EXPECT_FLOAT_EQ(in.LRFDB[2], 0.4f);
     EXPECT_FLOAT_EQ(in.TRANLM[2].top, 1.0E10f);
     EXPECT_FLOAT_EQ(in.ENDLM[2].top, 4000.0f);
+}
+
+TEST(InputPreparation, FractionalSoilTypesFollowTheRealValuedRules) {
+    // Types are read as reals: 1.5 reads a sand layout but falls in 1 < SOIL < 4
+    // and so gets alpha (0.55 for no cohesion) and no Nc; 4.5 is no rock-like
+    // layer; 8.5 reads a gravel layout but gets only the 0.25 limit of
+    // the other types (gravelly sand would get 2 - 0.15 (0.3048 z)^0.75 > 1).
+    const std::string layout11 = "1 1 1 1 1 0 1 1 0 1 1\n";
+    const std::string project = testing::englishProject(
+        5, "10",
+        "1.5 10\n0 120 30 0 30 0 0 1 1\n0 120 30 0 30 0 5000 1 1\n2\n0 0\n"
+        "4.5 20\n" +
+            layout11 + layout11 + "6.5 30\n" + layout11 + layout11 + "7 40\n" + layout11 +
+            layout11 + "8.5 50\n120 30 0 0 0 1 1\n120 30 0 0 0 1 1\n");
+    std::ostringstream console;
+    veska::Run run(console);
+    readPrepareAndEchoInput(run, project);
+    const AnalysisInput& in = run.in;
+    EXPECT_EQ((std::vector<int>{in.ISOIL[2], in.ISOIL[3], in.ISOIL[4], in.ISOIL[5], in.ISOIL[6]}),
+              (std::vector<int>{1, 4, 6, 7, 8}));
+    EXPECT_EQ(in.NROCKLIKE, 3); // 6.5, 7 and 8.5: 6 or more counts
+    EXPECT_FLOAT_EQ(in.COEF[2].top, 0.55f);
+    EXPECT_FLOAT_EQ(in.COEF[2].bottom, 0.55f);
+    EXPECT_EQ(in.NC[2].top, 0.0f);
+    EXPECT_FLOAT_EQ(in.COEF[6].top, 0.25f);
+    EXPECT_FLOAT_EQ(in.COEF[6].bottom, 0.25f);
+    // The no-limit marker replaces each zero on its own.
+    EXPECT_EQ(in.ENDLM[2].top, 1.0E10f);
+    EXPECT_EQ(in.ENDLM[2].bottom, 5000.0f);
+    EXPECT_EQ(in.TRANLM[2].bottom, 1.0E10f);
 }
 
 } // namespace
