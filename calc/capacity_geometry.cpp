@@ -8,13 +8,14 @@ ShaftGeometry shaftGeometry(const AnalysisInput& in, float D) {
     ShaftGeometry g;
     const float pi = in.PI;
     g.D = D;
+    // Squares are formed first, as in the formulas: PI * (Db * Db), not (PI * Db) * Db.
     g.As = D * D * pi / 4.0f;
     if (in.IBELL == 0) {
         g.Db = D;
-        g.Ab = pi * g.Db * g.Db / 4.0f;
+        g.Ab = pi * (g.Db * g.Db) / 4.0f;
     } else {
         g.Db = in.RATIO * D;
-        g.Ab = pi * g.Db * g.Db / 4.0f;
+        g.Ab = pi * (g.Db * g.Db) / 4.0f;
         const float h0 = D <= 3.52f ? 0.25f : 0.5f;
         const float theta = in.BELANGL / 57.29f;
         g.Hb = (g.Db - D) / (2.0f * std::tan(theta)) + h0;
@@ -26,7 +27,7 @@ ShaftGeometry shaftGeometry(const AnalysisInput& in, float D) {
     // A base too wide to count in feet is left for the driver to reject.
     const float twoDb = 2.0f * g.Db;
     g.N2 = std::fabs(twoDb) < 1.0e6f ? static_cast<int>(std::trunc(twoDb)) : 1000000;
-    g.Asteel = pi * 0.01f * D * D / 4.0f * 144.0f;
+    g.Asteel = pi * 0.01f * (D * D) / 4.0f * 144.0f;
     return g;
 }
 

@@ -101,7 +101,8 @@ RowsEnd runRows(Run& run) {
         const int tip = tipLayerOf(in, L);
         z.QBLZ.set(i, layerValue(in.LRFDB, tip) * qb);
         if (in.ILOAD == 2) {
-            const float buoyancy = L > in.WTD ? (L - in.WTD) * 0.0312f * g.D * g.D * 0.7854f : 0.0f;
+            const float buoyancy =
+                L > in.WTD ? (L - in.WTD) * 0.0312f * (g.D * g.D) * 0.7854f : 0.0f;
             qb = volume * 27.0f * 150.0f / 2000.0f - buoyancy;
             in.FSB = 1.0f;
             z.QBLZ.set(i, qb);

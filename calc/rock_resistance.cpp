@@ -48,8 +48,8 @@ StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B
         return b;
     }
     const float ksp = (3.0f + spacing / B) / (10.0f * std::sqrt(joint));
-    b.qbf = 3.0f * ksp * (qur / 2000.0f) * 0.7854f * B * B;
-    b.ab = 0.7854f * B * B;
+    b.qbf = 3.0f * ksp * (qur / 2000.0f) * 0.7854f * (B * B);
+    b.ab = 0.7854f * (B * B);
     if (type == 4 && quLimited <= 144000.0f) {
         b.qbf = 0.0f;
     }
@@ -94,7 +94,7 @@ DecomposedRockFoot decomposedRockFoot(float sigmaV, float sigmaMid, float z, flo
         B = dstart;
     }
     r.qb = 2.1459f * r.sigma * std::pow(r.ocr, 0.8f);
-    r.qbf = r.qb * kPi * B * B / 4.0f / 2000.0f;
+    r.qbf = r.qb * kPi * (B * B) / 4.0f / 2000.0f;
     return r;
 }
 

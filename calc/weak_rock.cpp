@@ -156,7 +156,7 @@ WeakRockFoot weakRockFoot(const AnalysisInput& in, int I, float dz, float frac, 
         foot.missing = r.missing;
         return foot;
     }
-    foot.qbf = 0.7854f * s.B * s.B * r.qb / 2000.0f;
+    foot.qbf = 0.7854f * (s.B * s.B) * r.qb / 2000.0f;
     foot.fraw = weakrock::smoothInterface(s.icond) ? r.faPrime : r.fTheta;
     return foot;
 }
