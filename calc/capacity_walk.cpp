@@ -1,6 +1,7 @@
 #include "capacity_walk.h"
 
 #include "fortran_format.h"
+#include "layer_interpolation.h"
 #include "rock_resistance.h"
 #include "run.h"
 #include "soil_resistance.h"
@@ -11,10 +12,6 @@
 namespace veska {
 
 namespace {
-
-float at(const TopBottom& v, float frac) {
-    return v.top + (v.bottom - v.top) * frac;
-}
 
 bool isSoil(int type) {
     return (type >= 1 && type <= 3) || type == 8 || type == 9;
@@ -88,35 +85,35 @@ void walkFoot(Run& run, int I, float z, float dz, float h) {
     // Position.
     const float zt = z + cap.BSwork + g.Hb;
     const long k = nearestFoot(zt);
-    const float frac = dz / h;
+    const FootPosition at{dz, h};
 
     // Values at the foot.
-    const float N = at(in.BLOWS[I], frac);
-    float phiDeg = at(in.PHI[I], frac);
-    float c = at(in.CU[I], frac);
-    const float gamma = at(in.GAMMA[I], frac);
-    const float maxSide = at(in.TRANLM[I], frac) / 2000.0f;
-    const float maxBase = at(in.ENDLM[I], frac) / 2000.0f;
+    const float N = at.of(in.BLOWS[I]);
+    float phiDeg = at.of(in.PHI[I]);
+    float c = at.of(in.CU[I]);
+    const float gamma = at.of(in.GAMMA[I]);
+    const float maxSide = at.of(in.TRANLM[I]) / 2000.0f;
+    const float maxBase = at.of(in.ENDLM[I]) / 2000.0f;
     const char* missing = nullptr;
 
     RockValues rock;
     StrongRockBase rockBase;
     if (isSoil(type)) {
         const SideCoefficient sc = soilSideCoefficient(
-            in.COEF[I], frac, cap.coef[I], in.IDEFCOEF[I] != 0, in.ICOEF[I], type, z, N);
+            in.COEF[I], at, cap.coef[I], in.IDEFCOEF[I] != 0, in.ICOEF[I], type, z, N);
         cap.coef[I] = sc.value;
         if (sc.blowCountWarning) {
             writeBlowCountWarning(run.streams);
         }
     } else if (isRockLike(type)) {
-        rock = rockValues(at(in.QUR[I], frac), at(in.QUCON[I], frac), at(in.BDS[I], frac),
-                          cap.dRatio, type, in.ILOAD, in.PI);
+        rock = rockValues(at.of(in.QUR[I]), at.of(in.QUCON[I]), at.of(in.BDS[I]), cap.dRatio, type,
+                          in.ILOAD, in.PI);
         cap.coef[I] = rock.coef;
         c = rock.c;
         cap.lastRockStrengthPsi = rock.qu / 144.0f;
         if (type == 4 || type == 7) {
-            rockBase = strongRockBase(at(in.QUR[I], frac), at(in.CS[I], frac),
-                                      at(in.DISCT[I], frac), rock.B, type, rock.qu);
+            rockBase = strongRockBase(at.of(in.QUR[I]), at.of(in.CS[I]), at.of(in.DISCT[I]), rock.B,
+                                      type, rock.qu);
             missing = rockBase.missing;
         }
     }
@@ -157,7 +154,7 @@ void walkFoot(Run& run, int I, float z, float dz, float h) {
         cap.QBF = r.qbf;
     } else if (type == 6) {
         const WeakRockFoot r =
-            weakRockFoot(in, I, dz, frac, cap.dRatio, cap.weakRockCount, cap.weakRockSum);
+            weakRockFoot(in, I, at, cap.dRatio, cap.weakRockCount, cap.weakRockSum);
         missing = r.missing;
         cap.fraw = r.fraw;
         cap.QBF = r.qbf;
@@ -206,7 +203,7 @@ void walkFoot(Run& run, int I, float z, float dz, float h) {
     if (type == 2 || type == 3) {
         const bool cohesionGiven = in.CU[I].top > 0.00001f || in.CU[I].bottom > 0.00001f;
         const float su = cohesionGiven ? c / 2000.0f : N / 10.0f;
-        float nc = at(in.NC[I], frac);
+        float nc = at.of(in.NC[I]);
         if (!(nc > 1e-9f)) {
             nc = in.IDEFNC == 1 ? depthStrengthNc(c, zt / g.Db) : 0.0f;
         }

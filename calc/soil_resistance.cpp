@@ -88,13 +88,13 @@ float frictionAngleFromBlowCounts(float N, float p) {
     return 45.0f;
 }
 
-SideCoefficient soilSideCoefficient(const TopBottom& coef, float frac, float previous,
+SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, float previous,
                                     bool computedDefaults, float icoef, int type, float z,
                                     float N) {
     SideCoefficient r;
     r.value = previous;
     if (coef.top > 0.00001f && coef.bottom > 0.00001f) {
-        r.value = coef.top + (coef.bottom - coef.top) * frac;
+        r.value = at.of(coef);
     }
     if (!computedDefaults) {
         return r;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analysis_input.h"
+#include "layer_interpolation.h"
 
 namespace veska {
 
@@ -18,10 +19,10 @@ struct SideCoefficient {
     bool blowCountWarning = false; // gravelly sand or gravel computed with N <= 25
 };
 
-// `coef` the layer's two given values, `frac` the foot's position in the
+// `coef` the layer's two given values, `at` the foot's position in the
 // layer, `previous` the value at the layer's previous foot, z the foot's
 // depth (ft), N the blow count at the foot.
-SideCoefficient soilSideCoefficient(const TopBottom& coef, float frac, float previous,
+SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, float previous,
                                     bool computedDefaults, float icoef, int type, float z, float N);
 
 // Nc from the depth ratio r = tip depth / base diameter and the cohesion c in lb/ft2.

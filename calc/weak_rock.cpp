@@ -95,10 +95,6 @@ namespace veska {
 
 namespace {
 
-float at(const TopBottom& v, float frac) {
-    return v.top + (v.bottom - v.top) * frac;
-}
-
 // Top of the weak rock t and the socket length L of a foot at interpolation
 // distance dz in layer I.
 void socketTopAndLength(const AnalysisInput& in, int I, float dz, float& t, float& L) {
@@ -126,25 +122,25 @@ void socketTopAndLength(const AnalysisInput& in, int I, float dz, float& t, floa
 
 } // namespace
 
-WeakRockFoot weakRockFoot(const AnalysisInput& in, int I, float dz, float frac, float dRatio,
-                          int& count, float& sum) {
+WeakRockFoot weakRockFoot(const AnalysisInput& in, int I, FootPosition at, float dRatio, int& count,
+                          float& sum) {
     float t = 0.0f;
     float L = 0.0f;
-    socketTopAndLength(in, I, dz, t, L);
+    socketTopAndLength(in, I, at.dz, t, L);
 
     weakrock::SocketInput s;
-    s.slumpIn = at(in.SLUMP[I], frac);
+    s.slumpIn = at.of(in.SLUMP[I]);
     if (in.isSI()) {
         s.slumpIn = s.slumpIn * 1000.0f / 25.4f;
     }
-    s.rqd = at(in.RQD[I], frac);
+    s.rqd = at.of(in.RQD[I]);
     count += 1;
-    sum += at(in.EL[I], frac);
+    sum += at.of(in.EL[I]);
     s.ei = sum / static_cast<float>(count);
-    s.angintDeg = at(in.ANGINT[I], frac);
-    s.qu = at(in.QUR[I], frac);
+    s.angintDeg = at.of(in.ANGINT[I]);
+    s.qu = at.of(in.QUR[I]);
     s.icond = static_cast<int>(in.ICOND[I].top);
-    s.B = at(in.BDS[I], frac) * dRatio;
+    s.B = at.of(in.BDS[I]) * dRatio;
     s.wt = 0.05f * s.B;
     s.zc = weakrock::socketMiddleDepth(in.DGH, t);
     s.L = L;

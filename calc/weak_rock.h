@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis_input.h"
+#include "layer_interpolation.h"
 
 namespace veska::weakrock {
 
@@ -74,9 +75,9 @@ struct WeakRockFoot {
     const char* missing = nullptr;
 };
 
-// Weak-rock foot of layer I at interpolation distance dz (fraction frac of the
-// layer). Adds the foot's modulus to the accumulators (count, sum).
-WeakRockFoot weakRockFoot(const AnalysisInput& in, int I, float dz, float frac, float dRatio,
-                          int& count, float& sum);
+// Weak-rock foot of layer I at position `at` (interpolation distance and layer
+// thickness). Adds the foot's modulus to the accumulators (count, sum).
+WeakRockFoot weakRockFoot(const AnalysisInput& in, int I, FootPosition at, float dRatio, int& count,
+                          float& sum);
 
 } // namespace veska

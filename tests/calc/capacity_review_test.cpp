@@ -1,10 +1,12 @@
 // Arithmetic of the capacity analysis held to the order of its formulas:
-// squares formed before they are multiplied.
+// squares formed before they are multiplied and layer values interpolated as
+// top + (bottom - top) * dz / h.
 // Each expected value below is the formula evaluated in 32-bit reals in the
 // order it is written; the comments give the value the other order would give.
 #include "capacity_geometry.h"
 #include "capacity_rows.h"
 #include "capacity_walk.h"
+#include "layer_interpolation.h"
 #include "rock_resistance.h"
 #include "run.h"
 
@@ -117,4 +119,20 @@ TEST(FormulaOrder, UpliftBuoyancyUsesTheSquaredDiameter) {
     const float V = run.capacity.z.VZ.get(10);
     EXPECT_EQ(rows[9].length, 10.0f);
     EXPECT_EQ(rows[9].qb, V * 27.0f * 150.0f / 2000.0f - buoyancy);
+}
+
+TEST(FormulaOrder, LayerValuesAtAFootDivideAfterMultiplying) {
+    // 100 + 25 * 2 / 3 = 116.666664; 100 + 25 * (2/3) gives 116.666672.
+    const FootPosition at{opaque(2.0f), opaque(3.0f)};
+    EXPECT_EQ(at.of({100.0f, 125.0f}), 116.666664f);
+
+    // The walk reads every property so: a clay whose cohesion goes from 100 to
+    // 125 lb/ft2 over 3 ft has 116.666664 lb/ft2 at its second foot.
+    std::ostringstream console;
+    veska::Run run(console);
+    run.in = straightShaft(3.0f);
+    const int I = addClay(run.in, 3.0f);
+    run.in.CU[I] = {100.0f, 125.0f};
+    walkAndRows(run);
+    EXPECT_EQ(run.capacity.z.FSZ.get(2), 116.666664f * 1.0f / 2000.0f);
 }

@@ -28,31 +28,36 @@ TEST(FrictionAngleFromBlowCounts, ReadsTheChartAndItsBranches) {
 
 TEST(SoilSideCoefficient, KeepsThePreviousValueWhenARowIsMissing) {
     const SideCoefficient given =
-        soilSideCoefficient({0.5f, 0.7f}, 0.5f, 0.0f, false, 1.0f, 1, 10.0f, 20.0f);
+        soilSideCoefficient({0.5f, 0.7f}, {1.0f, 2.0f}, 0.0f, false, 1.0f, 1, 10.0f, 20.0f);
     EXPECT_FLOAT_EQ(given.value, 0.6f);
     // Only the top given: the value of the previous foot stands (0 when never set).
     EXPECT_FLOAT_EQ(
-        soilSideCoefficient({0.5f, 0.0f}, 0.5f, 0.0f, false, 1.0f, 1, 10.0f, 20.0f).value, 0.0f);
+        soilSideCoefficient({0.5f, 0.0f}, {1.0f, 2.0f}, 0.0f, false, 1.0f, 1, 10.0f, 20.0f).value,
+        0.0f);
     EXPECT_FLOAT_EQ(
-        soilSideCoefficient({0.5f, 0.0f}, 0.5f, 0.3f, false, 1.0f, 1, 10.0f, 20.0f).value, 0.3f);
+        soilSideCoefficient({0.5f, 0.0f}, {1.0f, 2.0f}, 0.3f, false, 1.0f, 1, 10.0f, 20.0f).value,
+        0.3f);
 }
 
 TEST(SoilSideCoefficient, RecomputesDefaultsAtEveryFoot) {
     // Beta sand at 25 ft with N = 10: (1.5 - 0.675) x 10/15.
-    EXPECT_NEAR(soilSideCoefficient({1.0f, 1.0f}, 0.5f, 0.0f, true, 2.0f, 1, 25.0f, 10.0f).value,
-                0.55f, 1e-6f);
+    EXPECT_NEAR(
+        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 25.0f, 10.0f).value,
+        0.55f, 1e-6f);
     // At 100 ft the beta of 0.15 is raised to 0.25; at the surface 1.5 is limited to 1.2.
     EXPECT_FLOAT_EQ(
-        soilSideCoefficient({1.0f, 1.0f}, 0.5f, 0.0f, true, 2.0f, 1, 100.0f, 30.0f).value, 0.25f);
-    EXPECT_FLOAT_EQ(soilSideCoefficient({1.0f, 1.0f}, 0.5f, 0.0f, true, 2.0f, 1, 0.0f, 30.0f).value,
-                    1.2f);
+        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 100.0f, 30.0f).value,
+        0.25f);
+    EXPECT_FLOAT_EQ(
+        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 0.0f, 30.0f).value,
+        1.2f);
     // Gravel and gravelly sand near the surface reach their own limits and warn for N <= 25.
     const SideCoefficient gravel =
-        soilSideCoefficient({1.0f, 1.0f}, 0.5f, 0.0f, true, 2.0f, 9, 0.0f, 25.0f);
+        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 9, 0.0f, 25.0f);
     EXPECT_FLOAT_EQ(gravel.value, 3.0f);
     EXPECT_TRUE(gravel.blowCountWarning);
     const SideCoefficient gravellySand =
-        soilSideCoefficient({1.0f, 1.0f}, 0.5f, 0.0f, true, 2.0f, 8, 0.0f, 26.0f);
+        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 8, 0.0f, 26.0f);
     EXPECT_FLOAT_EQ(gravellySand.value, 1.8f);
     EXPECT_FALSE(gravellySand.blowCountWarning);
 }
