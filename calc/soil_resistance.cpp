@@ -102,7 +102,7 @@ SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, floa
     if (type == 1 && icoef > 1.0f) {
         r.value = 1.5f - 0.135f * std::sqrt(z);
         if (N > 0.0f && N < 15.0f) {
-            r.value = r.value * N / 15.0f;
+            r.value = r.value * (N / 15.0f);
         }
     }
     r.value = limitTo(r.value, 0.25f, 1.2f);

@@ -1,6 +1,6 @@
 // Arithmetic of the capacity analysis held to the order of its formulas:
-// squares formed before they are multiplied and layer values interpolated as
-// top + (bottom - top) * dz / h.
+// squares formed before they are multiplied, layer values interpolated as
+// top + (bottom - top) * dz / h, and the blow-count factor of a computed beta.
 // Each expected value below is the formula evaluated in 32-bit reals in the
 // order it is written; the comments give the value the other order would give.
 #include "capacity_geometry.h"
@@ -9,6 +9,7 @@
 #include "layer_interpolation.h"
 #include "rock_resistance.h"
 #include "run.h"
+#include "soil_resistance.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +136,12 @@ TEST(FormulaOrder, LayerValuesAtAFootDivideAfterMultiplying) {
     run.in.CU[I] = {100.0f, 125.0f};
     walkAndRows(run);
     EXPECT_EQ(run.capacity.z.FSZ.get(2), 116.666664f * 1.0f / 2000.0f);
+}
+
+TEST(FormulaOrder, ComputedBetaTakesTheBlowCountFactorAsOneMultiplier) {
+    // Sand with beta computed at z = 1 ft and N = 4: (1.5 - 0.135) x (4/15)
+    // = 0.364000022 (0.363999993 when multiplied by 4 and divided by 15).
+    const SideCoefficient sc =
+        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 1.0f, 4.0f);
+    EXPECT_EQ(sc.value, 0.364000022f);
 }
