@@ -137,8 +137,16 @@ void readRow(FreeReader& reader, AnalysisInput& in, int entry, bool top) {
         (top ? " at the top of layer " : " at the bottom of layer ") + std::to_string(entry - 1);
     reader.startRead();
     for (const RowField& field : rowLayout(in.ISOIL[entry])) {
-        TopBottom& value = (in.*field.property)[entry];
-        reader.read(top ? value.top : value.bottom, field.name + where);
+        TopBottom& pair = (in.*field.property)[entry];
+        float& value = top ? pair.top : pair.bottom;
+        if (field.property == &A::ICOND) {
+            // The interface condition is a whole number, not read as a real.
+            int condition = static_cast<int>(value);
+            reader.read(condition, field.name + where);
+            value = static_cast<float>(condition);
+        } else {
+            reader.read(value, field.name + where);
+        }
     }
     // The bottom row's pair of resistance factors is the one kept.
     reader.read(in.LRFDS[entry], "LRFD factor for side friction" + where);

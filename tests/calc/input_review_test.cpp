@@ -136,6 +136,33 @@ TEST(ListDirectedRead, NullValuesInAProjectKeepTheValuesReadBefore) {
     EXPECT_FLOAT_EQ(in.ENDLM[2].top, 4000.0f);
 }
 
+TEST(ListDirectedRead, InterfaceConditionIsAWholeNumber) {
+    // The soil type and blow count are read as reals; the interface condition
+    // of weak rock is not, so a decimal point there breaks the layout.
+    const std::string weak =
+        "6.0 30\n50000 2 7 30 4 0 1E5 50 0 1 1\n50000 %s 7 30 4 0 1E5 50 0 1 1\n";
+    auto project = [&](const char* condition) {
+        std::string layer = weak;
+        layer.replace(layer.find("%s"), 2, condition);
+        return testing::englishProject(1, "10", layer);
+    };
+    AnalysisInput in;
+    readProjectInput(project("3"), in);
+    EXPECT_EQ(in.ICOND[2].top, 2.0f);
+    EXPECT_EQ(in.ICOND[2].bottom, 3.0f);
+    AnalysisInput rejected;
+    try {
+        readProjectInput(project("3.5"), rejected);
+        FAIL() << "no error";
+    } catch (const InputError& error) {
+        EXPECT_EQ(error.line(), 8);
+        EXPECT_NE(
+            std::string(error.what()).find("a whole number was expected (interface condition"),
+            std::string::npos)
+            << error.what();
+    }
+}
+
 TEST(InputPreparation, FractionalSoilTypesFollowTheRealValuedRules) {
     // Types are read as reals: 1.5 reads a sand layout but falls in 1 < SOIL < 4
     // and so gets alpha (0.55 for no cohesion) and no Nc; 4.5 is no rock-like
