@@ -89,7 +89,8 @@ void appendE(std::string& out, double value, int width, int digits) {
     // Field text: [-]0.ddd followed by E+dd, or by +ddd beyond an exponent of 99.
     char field[128];
     char* p = field;
-    const bool negative = std::signbit(value) && value != 0.0;
+    // A negative zero keeps its sign, as in the F fields.
+    const bool negative = std::signbit(value);
     if (negative) {
         *p++ = '-';
     }

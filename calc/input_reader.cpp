@@ -43,6 +43,10 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
 
     reader.startRead();
     reader.read(in.DSTART, "minimum shaft diameter");
+    if (!(in.DSTART > 0.0f)) {
+        // Every shaft dimension and socket scale divides by it.
+        reader.rejectLast("the minimum shaft diameter must be greater than 0");
+    }
     reader.read(in.DIALIM, "maximum shaft diameter");
     reader.read(in.RATIO, "base-to-shaft diameter ratio");
     reader.read(in.BELANGL, "bell angle");

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadProjectCase{"SecondLayerSoilType", englishProject(2, "10", kClay + "-3 40\n"),
                        "project file line 10: the soil type of layer 2 must be 1 to 9, found "
                        "\"-3\""},
+        BadProjectCase{"ZeroDiameter",
+                       englishProject(1, "10", kClay, "2 1 1 1 1 2", "0 2 0 0 0 0 3600000"),
+                       "project file line 4: the minimum shaft diameter must be greater than 0, "
+                       "found \"0\""},
         BadProjectCase{"HugeNumber", englishProject(1, "1e40", kClay),
                        "project file line 5: a number was expected (shaft length), found "
                        "\"1e40\""},
