@@ -22,6 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FieldCase{"(E10.3)", 0.8, " 0.800E+00"}, FieldCase{"(E10.3)", 1e10, " 0.100E+11"},
         FieldCase{"(E10.3)", 0.0, " 0.000E+00"}, FieldCase{"(E10.3)", -0.8, "-0.800E+00"},
+        FieldCase{"(E10.3)", -0.0, "-0.000E+00"}, FieldCase{"(F8.1)", -0.0, "    -0.0"},
         FieldCase{"(E10.3)", 0.99951, " 0.100E+01"}, FieldCase{"(E10.3)", 12345.0, " 0.123E+05"},
         FieldCase{"(E10.3)", 0.00012345, " 0.123E-03"}, FieldCase{"(E9.2)", 432.0, " 0.43E+03"},
         FieldCase{"(E16.4)", 2.5, "      0.2500E+01"}, FieldCase{"(F10.1)", 35.25, "      35.2"},
