@@ -1,6 +1,7 @@
 #include "input_preparation.h"
 
 #include "analysis_input.h"
+#include "soil_resistance.h"
 
 #include <cmath>
 
@@ -10,15 +11,6 @@ namespace {
 
 constexpr float kCoefficientGiven = 0.00001f;
 constexpr float kAtmosphericPressure = 2116.8f; // lb/ft2
-
-void limit(float& value, float low, float high) {
-    if (value < low) {
-        value = low;
-    }
-    if (value > high) {
-        value = high;
-    }
-}
 
 bool bothBelow(const TopBottom& value, float threshold) {
     return value.top < threshold && value.bottom < threshold;
@@ -64,23 +56,8 @@ float defaultAlpha(float cohesion) {
 // Side coefficient of the other types at depth z ft with blow count n.
 float defaultSideCoefficient(const AnalysisInput& in, int entry, float z, float blows) {
     const float soil = in.SOIL[entry];
-    float coefficient = 0.0f;
-    if (soil == 1.0f && in.ICOEF[entry] > 1.0f) {
-        coefficient = 1.5f - 0.135f * std::sqrt(z);
-        if (blows > 0.0f && blows < 15.0f) {
-            coefficient = coefficient * (blows / 15.0f);
-        }
-    }
-    limit(coefficient, 0.25f, 1.2f);
-    const float zMetres = 0.3048f * z;
-    if (soil == 8.0f) {
-        coefficient = 2.0f - 0.15f * std::pow(zMetres, 0.75f);
-        limit(coefficient, 0.25f, 1.8f);
-    } else if (soil == 9.0f) {
-        coefficient = 3.4f * std::exp(-0.085f * zMetres);
-        limit(coefficient, 0.25f, 3.0f);
-    }
-    return coefficient;
+    return computedSideCoefficient(0.0f, soil == 1.0f && in.ICOEF[entry] > 1.0f, soil == 8.0f,
+                                   soil == 9.0f, z, blows);
 }
 
 float defaultNc(float z, float diameter, float cap) {

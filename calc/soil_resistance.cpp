@@ -88,6 +88,25 @@ float frictionAngleFromBlowCounts(float N, float p) {
     return 45.0f;
 }
 
+float computedSideCoefficient(float value, bool sandBeta, bool gravellySand, bool gravel, float z,
+                              float N) {
+    if (sandBeta) {
+        value = 1.5f - 0.135f * std::sqrt(z);
+        if (N > 0.0f && N < 15.0f) {
+            value = value * (N / 15.0f);
+        }
+    }
+    value = limitTo(value, 0.25f, 1.2f);
+    // The gravel correlations take the depth in metres.
+    const float zMetres = 0.3048f * z;
+    if (gravellySand) {
+        value = limitTo(2.0f - 0.15f * std::pow(zMetres, 0.75f), 0.25f, 1.8f);
+    } else if (gravel) {
+        value = limitTo(3.4f * std::exp(-0.085f * zMetres), 0.25f, 3.0f);
+    }
+    return value;
+}
+
 SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, float previous,
                                     bool computedDefaults, float icoef, int type, float z,
                                     float N) {
@@ -99,18 +118,8 @@ SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, floa
     if (!computedDefaults) {
         return r;
     }
-    if (type == 1 && icoef > 1.0f) {
-        r.value = 1.5f - 0.135f * std::sqrt(z);
-        if (N > 0.0f && N < 15.0f) {
-            r.value = r.value * (N / 15.0f);
-        }
-    }
-    r.value = limitTo(r.value, 0.25f, 1.2f);
-    if (type == 8) {
-        r.value = limitTo(2.0f - 0.15f * std::pow(0.3048f * z, 0.75f), 0.25f, 1.8f);
-    } else if (type == 9) {
-        r.value = limitTo(3.4f * std::exp(-0.085f * 0.3048f * z), 0.25f, 3.0f);
-    }
+    r.value =
+        computedSideCoefficient(r.value, type == 1 && icoef > 1.0f, type == 8, type == 9, z, N);
     r.blowCountWarning = (type == 8 || type == 9) && N <= 25.0f;
     return r;
 }

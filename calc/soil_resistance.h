@@ -22,6 +22,13 @@ struct SideCoefficient {
 // `coef` the layer's two given values, `at` the foot's position in the
 // layer, `previous` the value at the layer's previous foot, z the foot's
 // depth (ft), N the blow count at the foot.
+// The computed side coefficient of sand, gravelly sand and gravel at depth z ft
+// with blow count N: sand with beta chosen takes 1.5 - 0.135 sqrt(z) (scaled by
+// N/15 below 15 blows), every value is limited to 0.25 ... 1.2, and gravelly sand
+// and gravel take their own correlations. Other types start from `value`.
+float computedSideCoefficient(float value, bool sandBeta, bool gravellySand, bool gravel, float z,
+                              float N);
+
 SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, float previous,
                                     bool computedDefaults, float icoef, int type, float z, float N);
 
