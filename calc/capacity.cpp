@@ -6,6 +6,7 @@
 #include "input_error.h"
 #include "report_tables.h"
 #include "run.h"
+#include "run_status.h"
 #include "settlement.h"
 
 #include <cmath>
@@ -18,8 +19,6 @@ namespace {
 // and the longest diameter series.
 constexpr double kMaxDepthFeet = 10000.0;
 constexpr double kMaxDiameters = 1000.0;
-
-constexpr int kDesignLoadNotReachedStatus = 2;
 
 // Input the capacity analysis cannot work on: reported like the reader's
 // errors, and the run ends with the input-error status.
@@ -109,7 +108,7 @@ bool runDiameter(Run& run) {
     }
     if (in.ICONTROL == 1 && !cap.designLoadReached) {
         writeNeedAnotherSoilLayer(run);
-        run.status = kDesignLoadNotReachedStatus;
+        run.status = kStatusDesignLoadNotReached;
         return false;
     }
     runLoadSettlement(run);

@@ -2,15 +2,16 @@
 #include "veska.h"
 
 #include "run_files.h"
+#include "run_status.h"
 
 extern "C" VESKACALC_API int _IVESKA(int code) {
     if (code != 11) {
-        return 1;
+        return veska::kStatusWrongCode;
     }
     try {
         return veska::runFromRunFileList();
     } catch (...) {
-        return 3;
+        return veska::kInputErrorStatus;
     }
 }
 

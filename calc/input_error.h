@@ -2,12 +2,12 @@
 // project file and caught by the run, which reports it and ends with status 3.
 #pragma once
 
+#include "run_status.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace veska {
-
-constexpr int kInputErrorStatus = 3;
 
 class InputError : public std::runtime_error {
   public:

@@ -2,6 +2,7 @@
 
 #include "plot_data.h"
 #include "run.h"
+#include "run_status.h"
 #include "settlement_tables.h"
 #include "socket_settlement.h"
 #include "tip_curves.h"

@@ -18,10 +18,6 @@ struct CurveColumns {
     Table movement{};
 };
 
-// Status values of the load-settlement stage.
-constexpr int kStatusBeyondStrengthCurve = 4;
-constexpr int kStatusNotConverged = 5;
-
 // How one load-settlement evaluation ended.
 enum class SettlementOutcome {
     Done,
