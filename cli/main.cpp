@@ -2,7 +2,6 @@
 #include "veska.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,23 +21,19 @@ void printHelp(std::ostream& out) {
            "  PROJECT.vkr  the run notes (warnings and errors; empty when there are none)\n"
            "The analysis's console output is printed on standard output.\n"
            "\n"
-           "Exit status: 0 when the run reported no error, a positive value otherwise\n"
-           "(3: the project file could not be read or does not follow its layout; the\n"
-           "run notes say why), 2 for a wrong command line.\n";
+           "Exit status: the library's status, with the run notes saying why:\n"
+           "  0  the run reported no error\n"
+           "  2  no diameter reaches the design load (NEED ANOTHER SOIL LAYER)\n"
+           "  3  the project file could not be read or does not follow its layout\n"
+           "  4  the shaft tip lies beyond the extent of the input strength curve\n"
+           "  5  a load-settlement iteration did not converge\n"
+           "A wrong command line exits with 2 before anything runs.\n";
 }
 
 std::string withExtension(const std::filesystem::path& project, const char* extension) {
     std::filesystem::path path = project;
     path.replace_extension(extension);
     return path.string();
-}
-
-// After a failed run the notes say why; show them where a user looks.
-void showNotes(const std::string& notesPath) {
-    std::ifstream notes(notesPath);
-    if (notes) {
-        std::cerr << notes.rdbuf();
-    }
 }
 
 int runCommand(const std::filesystem::path& projectArgument) {
@@ -52,11 +47,10 @@ int runCommand(const std::filesystem::path& projectArgument) {
     files.report = withExtension(project, ".vko");
     files.plot = withExtension(project, ".vkp");
     files.notes = withExtension(project, ".vkr");
+    // Standard output carries the console stream and nothing else, so it can
+    // be compared or piped as it stands; warnings and errors are in the notes.
     const int status = veska::runProject(files, std::cout);
     std::cout.flush();
-    if (status != 0) {
-        showNotes(files.notes);
-    }
     return status;
 }
 

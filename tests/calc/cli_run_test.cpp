@@ -36,15 +36,17 @@ TEST(VeskaCommand, RunWritesResultsBesideTheProject) {
     }
 }
 
-TEST(VeskaCommand, BadProjectExitsWith3AndShowsTheNotes) {
+TEST(VeskaCommand, BadProjectExitsWith3AndTheNotesSayWhy) {
     TempFolder folder("cli_bad");
     const auto project = folder.path() / "bad.vkd";
     writeFile(project, "Title\n1\n2 1 1 1 1 2\n");
     const CommandResult result = runCli("run \"" + project.string() + "\"", folder.path());
     EXPECT_EQ(result.exitCode, 3);
-    EXPECT_NE(result.output.find("ERROR: project file line 4: the file ends early"),
-              std::string::npos)
-        << result.output;
+    // The output is the console stream alone; the reason is in the run notes.
+    EXPECT_EQ(result.output, " VERTICALLY LOADED DRILLED SHAFT ANALYSIS PROGRAM VESKA\n\n\n");
+    EXPECT_EQ(readFile(folder.path() / "bad.vkr")
+                  .rfind("ERROR: project file line 4: the file ends early", 0),
+              0u);
 }
 
 TEST(VeskaCommand, HelpAndUsage) {
