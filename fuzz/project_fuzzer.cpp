@@ -1,28 +1,161 @@
 // Runs the whole analysis library on arbitrary project-file text. Every run
-// must end without a crash, a sanitizer report or a hang, and with its report,
-// plot-data and run-notes files written and closed.
+// must end without a crash, a sanitizer report or a hang, with its report,
+// plot-data and run-notes files written and closed, within a few seconds, and
+// with no undefined number (NaN, infinity) in any output: report, plot data,
+// run notes, console stream and the detail file TZDATA.DAT.
+//
+// Half of the mutations replace one number of the project by an odd value
+// (zero, negative, huge, tiny, a type code, an angle): byte mutations rarely
+// hit the numeric corners that the formulas have.
 #include "veska.h"
 
+#include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <ostream>
-#include <streambuf>
+#include <iterator>
+#include <random>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
+
+extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
 
-// Swallows the console stream.
-class NullBuffer : public std::streambuf {
-  protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
+// A run slower than this counts as a hang.
+constexpr double kMaxRunSeconds = 3.0;
 
 std::filesystem::path workDir;
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Words the layout writer and the C++ library write for non-finite values.
+bool isNonFiniteWord(std::string_view word) {
+    static constexpr std::array<std::string_view, 8> kWords = {
+        "NaN", "nan", "NAN", "Inf", "inf", "INF", "Infinity", "infinity"};
+    for (std::string_view w : kWords) {
+        if (word == w) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// True when a line of `text` holds a non-finite word outside double quotes
+// (input errors quote the text they found) and is not the echo of the title.
+bool hasNonFinite(std::string_view text, std::string_view title) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size();) {
+            if (line[i] == '"') {
+                quoted = !quoted;
+                ++i;
+                continue;
+            }
+            if (!isLetter(line[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < line.size() && isLetter(line[j])) {
+                ++j;
+            }
+            if (!quoted && isNonFiniteWord(line.substr(i, j - i))) {
+                const std::size_t first = line.find_first_not_of(' ');
+                const std::string_view trimmed = line.substr(first);
+                const std::size_t last = trimmed.find_last_not_of(' ');
+                if (title.find(trimmed.substr(0, last + 1)) == std::string_view::npos) {
+                    return true;
+                }
+            }
+            i = j;
+        }
+    }
+    return false;
+}
+
+void fail(const char* what) {
+    std::fprintf(stderr, "veska_project_fuzzer: %s\n", what);
+    std::abort();
+}
+
+// Odd values for the numeric-field mutation.
+constexpr std::array<const char*, 34> kOddValues = {
+    "0",    "-1",  "-0.5", "1E30", "-1E30",  "3E38",   "1E-30",   "0.00001", "0.001",
+    "0.5",  "1",   "2",    "3",    "4",      "5",      "6",       "7",       "8",
+    "9",    "10",  "20",   "45",   "90",     "180",    "0.96",    "100",     "600",
+    "1000", "1E6", "1E9",  "12.5", "-1E-30", "200000", "99999999"};
+
+bool startsNumber(const std::string& text, std::size_t i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+        return true;
+    }
+    return (c == '-' || c == '.') && i + 1 < text.size() && text[i + 1] >= '0' &&
+           text[i + 1] <= '9';
+}
+
+// Replaces one number after the title line by an odd value or a scaled copy.
+bool mutateNumber(std::string& text, std::minstd_rand& random) {
+    const std::size_t body = text.find('\n');
+    if (body == std::string::npos) {
+        return false;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> numbers;
+    for (std::size_t i = body + 1; i < text.size();) {
+        const bool atStart = text[i - 1] == ' ' || text[i - 1] == '\n' || text[i - 1] == ',';
+        if (atStart && startsNumber(text, i)) {
+            std::size_t j = i + 1;
+            while (j < text.size() && text[j] != ' ' && text[j] != '\n' && text[j] != '\r' &&
+                   text[j] != ',') {
+                ++j;
+            }
+            numbers.emplace_back(i, j - i);
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    if (numbers.empty()) {
+        return false;
+    }
+    const auto [at, length] = numbers[random() % numbers.size()];
+    std::string value;
+    if (random() % 3 == 0) {
+        const double old = std::strtod(text.substr(at, length).c_str(), nullptr);
+        static constexpr std::array<double, 8> kFactors = {-1.0, 0.5, 2.0,   10.0,
+                                                           0.1,  1e4, -1e-4, 1.0001};
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.7g", old * kFactors[random() % kFactors.size()]);
+        value = buf;
+    } else {
+        value = kOddValues[random() % kOddValues.size()];
+    }
+    text.replace(at, length, value);
+    return true;
+}
 
 } // namespace
 
@@ -32,33 +165,65 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+extern "C" size_t LLVMFuzzerCustomMutator(std::uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned int seed) {
+    std::minstd_rand random(seed);
+    if (random() % 2 == 0) {
+        std::string text(reinterpret_cast<const char*>(data), size);
+        if (mutateNumber(text, random) && text.size() <= maxSize) {
+            std::memcpy(data, text.data(), text.size());
+            return text.size();
+        }
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream project(workDir / "p.vkd", std::ios::binary | std::ios::trunc);
-        project.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        project.write(input.data(), static_cast<std::streamsize>(input.size()));
     }
+    const std::filesystem::path detail = workDir / "TZDATA.DAT";
+    std::filesystem::remove(detail);
     veska::RunFiles files;
     files.project = (workDir / "p.vkd").string();
     files.report = (workDir / "p.vko").string();
     files.plot = (workDir / "p.vkp").string();
     files.notes = (workDir / "p.vkr").string();
-    NullBuffer nothing;
-    std::ostream console(&nothing);
+    std::ostringstream console;
     // The run writes its detail file into the current folder: keep it in the
     // work folder, and give the fuzzer its own folder back for the corpus.
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(workDir);
+    const auto start = std::chrono::steady_clock::now();
     const int status = veska::runProject(files, console);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::filesystem::current_path(previous);
     if (status < 0) {
-        std::abort();
+        fail("negative status");
+    }
+    if (took.count() > kMaxRunSeconds) {
+        fail("the run took too long");
     }
     // The three output files exist and can be opened again for writing, so
     // the run has closed them.
     for (const std::string& name : {files.report, files.plot, files.notes}) {
         if (!std::filesystem::exists(name) || !std::ofstream(name, std::ios::app)) {
-            std::abort();
+            fail("an output file is missing or still open");
         }
+    }
+    const std::string_view title = input.substr(0, input.find('\n'));
+    if (hasNonFinite(console.str(), title)) {
+        fail("non-finite value on the console");
+    }
+    for (const std::string& name : {files.report, files.plot, files.notes}) {
+        if (hasNonFinite(readFile(name), title)) {
+            fail(("non-finite value in " + name).c_str());
+        }
+    }
+    if (std::filesystem::exists(detail) && hasNonFinite(readFile(detail), title)) {
+        fail("non-finite value in TZDATA.DAT");
     }
     return 0;
 }
