@@ -14,6 +14,21 @@ namespace {
 
 constexpr std::size_t kTitleWidth = 72;
 
+// Largest magnitudes a project value may have. Nothing a shaft or a soil
+// profile measures comes near them, and beyond them the products of the
+// analysis would overflow its 32-bit reals.
+constexpr float kMaxStress = 1.0E9f; // stresses, moduli and the design load
+constexpr float kMaxValue = 1.0E4f;  // lengths, unit weights, angles, counts and factors
+
+// Reads a real and rejects a magnitude beyond `limit`.
+void readWithin(FreeReader& reader, float& value, const std::string& what, float limit) {
+    reader.read(value, what);
+    if (!(std::fabs(value) <= limit)) {
+        reader.rejectLast("the " + what + " is out of range (at most " +
+                          (limit == kMaxStress ? "1E9" : "1E4") + " in size)");
+    }
+}
+
 // A maximum side friction or end bearing of 0 means no limit.
 void markNoLimit(TopBottom& limit) {
     constexpr float kZero = 1.0E-10f;
@@ -36,23 +51,23 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
     reader.startRead();
     reader.read(in.ICONTROL, "design control");
     reader.read(in.ILOAD, "type of loading");
-    reader.read(in.RCYCL, "uplift reduction factor");
-    reader.read(in.OUTINC, "output increment");
+    readWithin(reader, in.RCYCL, "uplift reduction factor", kMaxValue);
+    readWithin(reader, in.OUTINC, "output increment", kMaxValue);
     reader.read(in.ISANDTIP, "end bearing in sand");
     reader.read(in.IDESIGN, "design method");
 
     reader.startRead();
-    reader.read(in.DSTART, "minimum shaft diameter");
+    readWithin(reader, in.DSTART, "minimum shaft diameter", kMaxValue);
     if (!(in.DSTART > 0.0f)) {
         // Every shaft dimension and socket scale divides by it.
         reader.rejectLast("the minimum shaft diameter must be greater than 0");
     }
-    reader.read(in.DIALIM, "maximum shaft diameter");
-    reader.read(in.RATIO, "base-to-shaft diameter ratio");
-    reader.read(in.BELANGL, "bell angle");
-    reader.read(in.TOPLENG, "upper exclusion length");
-    reader.read(in.BS, "lower exclusion length");
-    reader.read(in.Ec, "shaft modulus");
+    readWithin(reader, in.DIALIM, "maximum shaft diameter", kMaxValue);
+    readWithin(reader, in.RATIO, "base-to-shaft diameter ratio", kMaxValue);
+    readWithin(reader, in.BELANGL, "bell angle", kMaxValue);
+    readWithin(reader, in.TOPLENG, "upper exclusion length", kMaxValue);
+    readWithin(reader, in.BS, "lower exclusion length", kMaxValue);
+    readWithin(reader, in.Ec, "shaft modulus", kMaxStress);
 
     reader.startRead();
     int layers = 0;
@@ -61,10 +76,10 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
         reader.rejectLast("the number of layers must be 1 to " + std::to_string(kMaxLayers));
     }
     in.NLAYER = layers + 1;
-    reader.read(in.WTD, "water table depth");
-    reader.read(in.P, in.ICONTROL == 2 ? "shaft length" : "design load");
-    reader.read(in.FST, "factor of safety, side");
-    reader.read(in.FSB, "factor of safety, base");
+    readWithin(reader, in.WTD, "water table depth", kMaxValue);
+    readWithin(reader, in.P, in.ICONTROL == 2 ? "shaft length" : "design load", kMaxStress);
+    readWithin(reader, in.FST, "factor of safety, side", kMaxValue);
+    readWithin(reader, in.FSB, "factor of safety, base", kMaxValue);
 
     if (in.ICONTROL == 2) {
         in.DGH = in.P;
@@ -135,6 +150,12 @@ std::span<const RowField> rowLayout(int type) {
     }
 }
 
+// Layer properties that are stresses or moduli.
+bool isStress(LayerArray<TopBottom> AnalysisInput::*property) {
+    return property == &A::CU || property == &A::TRANLM || property == &A::ENDLM ||
+           property == &A::QUR || property == &A::QUCON || property == &A::EL;
+}
+
 // Reads one row of a layer into the top or the bottom of its properties.
 void readRow(FreeReader& reader, AnalysisInput& in, int entry, bool top) {
     const std::string where =
@@ -149,19 +170,21 @@ void readRow(FreeReader& reader, AnalysisInput& in, int entry, bool top) {
             reader.read(condition, field.name + where);
             value = static_cast<float>(condition);
         } else {
-            reader.read(value, field.name + where);
+            readWithin(reader, value, field.name + where,
+                       isStress(field.property) ? kMaxStress : kMaxValue);
         }
     }
     // The bottom row's pair of resistance factors is the one kept.
-    reader.read(in.LRFDS[entry], "LRFD factor for side friction" + where);
-    reader.read(in.LRFDB[entry], "LRFD factor for end bearing" + where);
+    readWithin(reader, in.LRFDS[entry], "LRFD factor for side friction" + where, kMaxValue);
+    readWithin(reader, in.LRFDB[entry], "LRFD factor for end bearing" + where, kMaxValue);
 }
 
 void readCoefficientLine(FreeReader& reader, AnalysisInput& in, int entry, const char* what) {
     const std::string where = " of layer " + std::to_string(entry - 1);
     reader.startRead();
-    reader.read(in.COEF[entry].top, std::string(what) + " at the top" + where);
-    reader.read(in.COEF[entry].bottom, std::string(what) + " at the bottom" + where);
+    readWithin(reader, in.COEF[entry].top, std::string(what) + " at the top" + where, kMaxValue);
+    readWithin(reader, in.COEF[entry].bottom, std::string(what) + " at the bottom" + where,
+               kMaxValue);
 }
 
 void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
@@ -172,7 +195,7 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
         reader.rejectLast("the soil type" + layer + " must be 1 to 9");
     }
     in.ISOIL[entry] = static_cast<int>(in.SOIL[entry]);
-    reader.read(in.DEPTH[entry], "depth at the bottom" + layer);
+    readWithin(reader, in.DEPTH[entry], "depth at the bottom" + layer, kMaxValue);
     in.TOPDEP[entry] = in.DEPTH[entry - 1];
     if (in.SOIL[entry] == 4.0f || in.SOIL[entry] >= 6.0f) {
         ++in.NROCKLIKE;
@@ -182,7 +205,7 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
     readRow(reader, in, entry, false);
     if (in.ISOIL[entry] == 1) {
         reader.startRead();
-        reader.read(in.ICOEF[entry], "coefficient choice" + layer);
+        readWithin(reader, in.ICOEF[entry], "coefficient choice" + layer, kMaxValue);
         readCoefficientLine(reader, in, entry, "coefficient");
     } else if (in.ISOIL[entry] == 2 || in.ISOIL[entry] == 3) {
         readCoefficientLine(reader, in, entry, "alpha");

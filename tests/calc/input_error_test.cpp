@@ -75,6 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadProjectCase{"HugeNumber", englishProject(1, "1e40", kClay),
                        "project file line 5: a number was expected (shaft length), found "
                        "\"1e40\""},
+        BadProjectCase{"HugeLrfdFactor",
+                       englishProject(1, "10",
+                                      "2 30\n0 120 0 1500 10 0 0 0.45 0.4\n"
+                                      "0 120 0 1500 10 0 0 0.45 3E38\n0 0\n"),
+                       "project file line 8: the LRFD factor for end bearing at the bottom of "
+                       "layer 1 is out of range (at most 1E4 in size), found \"3E38\""},
+        BadProjectCase{"HugeNegativeUnitWeight",
+                       englishProject(1, "10", "2 30\n0 -1E30 0 1500 10 0 0 0.45 0.4\n"),
+                       "project file line 7: the total unit weight at the top of layer 1 is out "
+                       "of range (at most 1E4 in size), found \"-1E30\""},
+        BadProjectCase{"HugeCohesion",
+                       englishProject(1, "10", "2 30\n0 120 0 2E9 10 0 0 0.45 0.4\n"),
+                       "project file line 7: the cohesion at the top of layer 1 is out of range "
+                       "(at most 1E9 in size), found \"2E9\""},
+        BadProjectCase{"HugeBellRatio",
+                       englishProject(1, "10", kClay, "2 1 1 1 1 2", "2 2 3E38 30 0 0 3600000"),
+                       "project file line 4: the base-to-shaft diameter ratio is out of range (at "
+                       "most 1E4 in size), found \"3E38\""},
         BadProjectCase{"Binary", std::string("\x01\x02\xff\n\x7f\x00 3\n", 9),
                        "project file line 2: a whole number was expected (unit system), found "
                        "\"??\""}),
