@@ -9,6 +9,7 @@
 #include "run_status.h"
 #include "settlement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veska {
@@ -19,6 +20,8 @@ namespace {
 // and the longest diameter series.
 constexpr double kMaxDepthFeet = 10000.0;
 constexpr double kMaxDiameters = 1000.0;
+// The most printing-increment rows a diameter may ask for.
+constexpr double kMaxIncrementRows = 100000.0;
 
 // Input the capacity analysis cannot work on: reported like the reader's
 // errors, and the run ends with the input-error status.
@@ -37,6 +40,27 @@ bool checkSeries(Run& run) {
     const double count = (static_cast<double>(in.DIALIM) - in.DSTART) / 0.5 + 1.0;
     if (std::isfinite(in.DIALIM) && count > kMaxDiameters) {
         inputError(run, "the diameter series holds more than 1000 diameters");
+        return false;
+    }
+    return true;
+}
+
+// An output increment so small that the printing-increment rows down the
+// profile would not end in any reasonable time.
+bool checkOutputIncrement(Run& run) {
+    const AnalysisInput& in = run.in;
+    if (!(in.OUTINC > 0.0f)) {
+        return true; // no printing-increment rows
+    }
+    double deepest = 0.0;
+    const int last = in.NLAYER < kLayerEntries ? in.NLAYER : kLayerEntries;
+    for (int I = 2; I <= last; ++I) {
+        deepest = std::max(deepest, static_cast<double>(in.DEPTH[I]));
+    }
+    const double reach = (deepest + std::max(0.0f, in.BS)) / (in.isSI() ? in.conv.length : 1.0f);
+    if (reach / in.OUTINC > kMaxIncrementRows) {
+        inputError(run, "the output increment is too small: the report would hold more than "
+                        "100000 rows of results per diameter");
         return false;
     }
     return true;
@@ -120,7 +144,7 @@ bool runDiameter(Run& run) {
 void runCapacityAnalysis(Run& run) {
     AnalysisInput& in = run.in;
     CapacityState& cap = run.capacity;
-    if (!checkSeries(run)) {
+    if (!checkSeries(run) || !checkOutputIncrement(run)) {
         return;
     }
     cap.D = in.DSTART;

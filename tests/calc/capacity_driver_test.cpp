@@ -416,6 +416,21 @@ TEST_F(CapacityRun, ProfilesBeyondTheArraysAreInputErrors) {
     EXPECT_NE(out.report.find("ERROR: the shaft and the soil profile reach deeper"),
               std::string::npos);
 
+    // Printing-increment rows a hundredth of a foot apart down 2000 ft are
+    // more than a report holds; a tenth of a foot down 50 ft is fine.
+    AnalysisInput fine = baseInput();
+    fine.OUTINC = 0.01f;
+    addClay(fine, 2000.0f);
+    EXPECT_EQ(analyse(fine).status, 3);
+    EXPECT_NE(readFile(dir_ / "r.vkr").find("ERROR: the output increment is too small"),
+              std::string::npos);
+    fine = baseInput();
+    fine.OUTINC = 0.1f;
+    fine.DGH = 40.0f;
+    addClay(fine, 50.0f);
+    EXPECT_EQ(analyse(fine).status, 0);
+    EXPECT_EQ(rowLines(readFile(dir_ / "r.vko")).size(), 400u);
+
     AnalysisInput bell = baseInput();
     bell.RATIO = 2.0f;
     bell.IBELL = 2;
