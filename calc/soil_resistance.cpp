@@ -90,6 +90,11 @@ float frictionAngleFromBlowCounts(float N, float p) {
 
 float computedSideCoefficient(float value, bool sandBeta, bool gravellySand, bool gravel, float z,
                               float N) {
+    // A depth above the ground surface (a layer given above the one over it)
+    // counts as the surface: the correlations take its root and power.
+    if (!(z > 0.0f)) {
+        z = 0.0f;
+    }
     if (sandBeta) {
         value = 1.5f - 0.135f * std::sqrt(z);
         if (N > 0.0f && N < 15.0f) {

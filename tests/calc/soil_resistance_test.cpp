@@ -62,6 +62,14 @@ TEST(SoilSideCoefficient, RecomputesDefaultsAtEveryFoot) {
     EXPECT_FALSE(gravellySand.blowCountWarning);
 }
 
+TEST(SoilSideCoefficient, DepthAboveTheSurfaceCountsAsTheSurface) {
+    // A layer given above the one over it has a negative top depth: the
+    // root and the power of the correlations take 0 instead.
+    EXPECT_FLOAT_EQ(computedSideCoefficient(0.0f, true, false, false, -15.0f, 30.0f), 1.2f);
+    EXPECT_FLOAT_EQ(computedSideCoefficient(0.0f, false, true, false, -15.0f, 30.0f), 1.8f);
+    EXPECT_FLOAT_EQ(computedSideCoefficient(0.0f, false, false, true, -15.0f, 30.0f), 3.0f);
+}
+
 TEST(BetaUnitSide, LimitsSandButNotGravel) {
     float mid = 0.0f;
     // Mid-foot stress of 10000 lb/ft2 above the water table: sigmaV - gamma/2.
