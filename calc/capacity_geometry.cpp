@@ -4,6 +4,10 @@
 
 namespace veska {
 
+int twoBaseDiametersInFeet(float twoDb) {
+    return std::fabs(twoDb) < 1.0e6f ? static_cast<int>(std::trunc(twoDb)) : 1000000;
+}
+
 ShaftGeometry shaftGeometry(const AnalysisInput& in, float D) {
     ShaftGeometry g;
     const float pi = in.PI;
@@ -24,9 +28,7 @@ ShaftGeometry shaftGeometry(const AnalysisInput& in, float D) {
                27.0f;
     }
     g.perimeter = D * pi;
-    // A base too wide to count in feet is left for the driver to reject.
-    const float twoDb = 2.0f * g.Db;
-    g.N2 = std::fabs(twoDb) < 1.0e6f ? static_cast<int>(std::trunc(twoDb)) : 1000000;
+    g.N2 = twoBaseDiametersInFeet(2.0f * g.Db);
     g.Asteel = pi * 0.01f * (D * D) / 4.0f * 144.0f;
     return g;
 }

@@ -1,5 +1,6 @@
 #include "capacity_walk.h"
 
+#include "capacity_geometry.h"
 #include "fortran_format.h"
 #include "layer_interpolation.h"
 #include "rock_resistance.h"
@@ -248,7 +249,7 @@ void walkFoot(Run& run, int I, float z, float dz, float h) {
     cap.deepest = DeepestFoot{z, cap.sigmaV, dz, I, k};
 
     if (type == 4 || type == 7) {
-        cap.geo.N2 = static_cast<int>(std::trunc(2.0f * std::sqrt(g.Ab / 0.7854f)));
+        cap.geo.N2 = twoBaseDiametersInFeet(2.0f * std::sqrt(g.Ab / 0.7854f));
     }
     if (cap.QSC < 1e-10f) {
         cap.QSC = 1e-10f;

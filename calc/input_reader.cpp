@@ -62,6 +62,10 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
         // Every shaft dimension and socket scale divides by it.
         reader.rejectLast("the minimum shaft diameter must be greater than 0");
     }
+    if (in.DSTART < 0.01f) {
+        // Socket diameters grow with D/DSTART: a diameter near 0 makes them endless.
+        reader.rejectLast("the minimum shaft diameter must be at least 0.01");
+    }
     readWithin(reader, in.DIALIM, "maximum shaft diameter", kMaxValue);
     readWithin(reader, in.RATIO, "base-to-shaft diameter ratio", kMaxValue);
     readWithin(reader, in.BELANGL, "bell angle", kMaxValue);

@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                        englishProject(1, "10", kClay, "2 1 1 1 1 2", "0 2 0 0 0 0 3600000"),
                        "project file line 4: the minimum shaft diameter must be greater than 0, "
                        "found \"0\""},
+        BadProjectCase{"TinyDiameter",
+                       englishProject(1, "10", kClay, "2 1 1 1 1 2", "1E-20 2 0 0 0 0 3600000"),
+                       "project file line 4: the minimum shaft diameter must be at least 0.01, "
+                       "found \"1E-20\""},
         BadProjectCase{"HugeNumber", englishProject(1, "1e40", kClay),
                        "project file line 5: a number was expected (shaft length), found "
                        "\"1e40\""},
