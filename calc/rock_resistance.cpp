@@ -38,7 +38,8 @@ StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B
         b.missing = "SPACING OF DISCONTINUITIES";
         return b;
     }
-    if (!(B > 0.0f)) {
+    if (!(B * B > 0.0f)) {
+        // Too small a diameter has no socket area to bear on.
         b.missing = "SOCKET DIAMETER";
         return b;
     }

@@ -177,7 +177,8 @@ SettlementOutcome runSocketSettlement(const SocketInput& in, RunStreams& streams
         Em = emIntact * socketModulusFactor(rqdMean);
         I = socketInfluenceFactor(in.Ec / Em, Lsk / B);
     }
-    if (!positive(Lsk) || !positive(B) || !positive(Em) || !positive(in.Ec) || !positive(I) ||
+    // A socket diameter whose square is no number above 0 leaves no socket area.
+    if (!positive(Lsk) || !positive(B * B) || !positive(Em) || !positive(in.Ec) || !positive(I) ||
         !positive(in.D)) {
         writeZeroCurveNote(streams, "LOAD-SETTLEMENT CURVE OF THE ROCK SOCKET",
                            "THE SOCKET LENGTH, SOCKET DIAMETER, ROCK-MASS MODULUS OR Ec");

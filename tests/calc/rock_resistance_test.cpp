@@ -48,6 +48,8 @@ TEST(StrongRockBase, NamesTheMissingValueInsteadOfDividingByZero) {
     EXPECT_STREQ(strongRockBase(1e5f, 0.0f, 0.01f, 2.0f, 7, 1e5f).missing,
                  "SPACING OF DISCONTINUITIES");
     EXPECT_STREQ(strongRockBase(1e5f, 1.0f, 0.01f, 0.0f, 7, 1e5f).missing, "SOCKET DIAMETER");
+    // Above 0, but with no area in 32-bit reals.
+    EXPECT_STREQ(strongRockBase(1e5f, 1.0f, 0.01f, 1e-30f, 7, 1e5f).missing, "SOCKET DIAMETER");
 }
 
 TEST(DecomposedRock, WorkedExample) {

@@ -103,16 +103,22 @@ TEST(SocketSettlement, SiConvertsMovedStepsWithoutHeading) {
     EXPECT_EQ(s.report(), "");
 }
 
-TEST(SocketSettlement, MissingRockModulusGivesAZeroCurveWithANote) {
-    SocketInput in = rockProfile(false, 3e5f);
-    in.layers.back().elTop = in.layers.back().elBottom = 0.0f;
-    CapturedStreams s;
-    CurveColumns columns;
-    columns.load[1][3] = 9.0f;
-    ASSERT_EQ(runSocketSettlement(in, s.streams, columns), SettlementOutcome::Done);
-    for (int k = 1; k <= 15; ++k) {
-        EXPECT_EQ(columns.load[1][k], 0.0f);
-        EXPECT_EQ(columns.movement[2][k], 0.0f);
+TEST(SocketSettlement, MissingRockModulusOrSocketAreaGivesAZeroCurveWithANote) {
+    SocketInput noModulus = rockProfile(false, 3e5f);
+    noModulus.layers.back().elTop = noModulus.layers.back().elBottom = 0.0f;
+    // A socket diameter above 0 whose square is 0 in 32-bit reals.
+    SocketInput noArea = rockProfile(false, 3e5f);
+    noArea.bdsTop = 1e-30f;
+    for (const SocketInput& in : {noModulus, noArea}) {
+        CapturedStreams s;
+        CurveColumns columns;
+        columns.load[1][3] = 9.0f;
+        ASSERT_EQ(runSocketSettlement(in, s.streams, columns), SettlementOutcome::Done);
+        for (int k = 1; k <= 15; ++k) {
+            EXPECT_EQ(columns.load[1][k], 0.0f);
+            EXPECT_EQ(columns.movement[1][k], 0.0f);
+            EXPECT_EQ(columns.movement[2][k], 0.0f);
+        }
+        EXPECT_NE(s.notes().find("ROCK SOCKET IS SET TO ZERO RESISTANCE"), std::string::npos);
     }
-    EXPECT_NE(s.notes().find("ROCK SOCKET IS SET TO ZERO RESISTANCE"), std::string::npos);
 }
