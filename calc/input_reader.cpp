@@ -82,8 +82,14 @@ void readHeader(FreeReader& reader, AnalysisInput& in) {
     in.NLAYER = layers + 1;
     readWithin(reader, in.WTD, "water table depth", kMaxValue);
     readWithin(reader, in.P, in.ICONTROL == 2 ? "shaft length" : "design load", kMaxStress);
-    readWithin(reader, in.FST, "factor of safety, side", kMaxValue);
-    readWithin(reader, in.FSB, "factor of safety, base", kMaxValue);
+    for (auto [factor, name] : {std::pair{&in.FST, "factor of safety, side"},
+                                std::pair{&in.FSB, "factor of safety, base"}}) {
+        readWithin(reader, *factor, name, kMaxValue);
+        // The allowable loads divide by it; 0 gives no allowable part.
+        if (*factor != 0.0f && std::fabs(*factor) < 0.01f) {
+            reader.rejectLast(std::string("the ") + name + " must be 0 or at least 0.01 in size");
+        }
+    }
 
     if (in.ICONTROL == 2) {
         in.DGH = in.P;

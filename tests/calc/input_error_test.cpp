@@ -76,6 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
                        englishProject(1, "10", kClay, "2 1 1 1 1 2", "1E-20 2 0 0 0 0 3600000"),
                        "project file line 4: the minimum shaft diameter must be at least 0.01, "
                        "found \"1E-20\""},
+        BadProjectCase{"TinyFactorOfSafety",
+                       "Test project\n1\n2 1 1 1 1 2\n2 2 0 0 0 0 3600000\n1 10 10 2.5 1E-30\n" +
+                           kClay,
+                       "project file line 5: the factor of safety, base must be 0 or at least "
+                       "0.01 in size, found \"1E-30\""},
         BadProjectCase{"HugeNumber", englishProject(1, "1e40", kClay),
                        "project file line 5: a number was expected (shaft length), found "
                        "\"1e40\""},
