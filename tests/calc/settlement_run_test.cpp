@@ -249,9 +249,13 @@ TEST(SettlementRun, FuzzSeedsAndRegressionsRunCleanly) {
             SCOPED_TRACE(entry.path().string());
             const RunResult r = runText(readFile(entry.path()));
             EXPECT_GE(r.status, 0);
-            EXPECT_EQ(r.report.find("NaN"), std::string::npos);
-            EXPECT_EQ(r.plot.find("NaN"), std::string::npos);
-            EXPECT_EQ(r.plot.find("Inf"), std::string::npos);
+            // The words the layout writer and the C++ library write for them.
+            static const std::regex kNonFinite(
+                "(^|[^A-Za-z])(NaN|nan|Inf|inf|Infinity)([^A-Za-z]|$)");
+            for (const std::string* output :
+                 {&r.report, &r.plot, &r.notes, &r.console, &r.detail}) {
+                EXPECT_FALSE(std::regex_search(*output, kNonFinite)) << *output;
+            }
             ++runs;
         }
     }
