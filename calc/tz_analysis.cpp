@@ -330,6 +330,7 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
             streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
         }
         float m = wk;
+        bool overflow = false;
         for (const Segment& s : segments_) {
             float Pe = P;
             float ue = u;
@@ -342,6 +343,7 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
                 ue = u + c;
                 const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / s.EA;
                 if (!std::isfinite(mNew)) {
+                    overflow = true;
                     break;
                 }
                 if (!(std::fabs(mNew - m) > kTolerance)) {
@@ -350,7 +352,7 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
                 }
                 m = mNew;
             }
-            if (!converged) {
+            if (!overflow && !converged) {
                 writeNotConvergedNote(streams, "THE LOAD-TRANSFER ITERATION OF THE SHAFT SEGMENTS",
                                       kMaxRepetitions);
                 return SettlementOutcome::NotConverged;
@@ -358,6 +360,14 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
             P = Pe;
             u = ue;
             m = ue;
+            if (overflow || !std::isfinite(P) || !std::isfinite(u)) {
+                // A shaft of next to no stiffness moves beyond any number.
+                writeZeroCurveNote(
+                    streams, "LOAD-SETTLEMENT CURVE OF THE SHAFT",
+                    "THE AXIAL STIFFNESS OF THE SHAFT (DIAMETER OR ELASTIC MODULUS)");
+                writeResults(streams, bound, columns, StepResults{});
+                return SettlementOutcome::Done;
+            }
         }
         results.topLoad[static_cast<std::size_t>(k)] = P;
         results.topMove[static_cast<std::size_t>(k)] = u;

@@ -215,16 +215,21 @@ TEST(TzAnalysis, DivergingIterationIsBoundedAndReported) {
 }
 
 TEST(TzAnalysis, ShaftWithoutStiffnessGivesAZeroCurve) {
-    Profile p(1, 1.0f, 0.0f);
-    TzAnalysis tz(p.input);
-    CapturedStreams s;
-    CurveColumns columns;
-    columns.load[1][5] = 7.0f;
-    std::ostringstream detail;
-    EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
-    EXPECT_EQ(columns.load[1][5], 0.0f);
-    EXPECT_NE(s.notes().find("IS SET TO ZERO RESISTANCE"), std::string::npos);
-    EXPECT_EQ(s.report().find("nan"), std::string::npos);
+    // No modulus, and one so small that the movements pass every number.
+    for (const float Ec : {0.0f, 1e-35f}) {
+        Profile p(1, 1.0f, Ec);
+        TzAnalysis tz(p.input);
+        CapturedStreams s;
+        CurveColumns columns;
+        columns.load[1][5] = 7.0f;
+        std::ostringstream detail;
+        EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
+        EXPECT_EQ(columns.load[1][5], 0.0f);
+        EXPECT_EQ(columns.movement[1][15], 0.0f);
+        EXPECT_NE(s.notes().find("IS SET TO ZERO RESISTANCE"), std::string::npos);
+        EXPECT_EQ(s.report().find("nan"), std::string::npos);
+        EXPECT_EQ(s.report().find("Inf"), std::string::npos);
+    }
 }
 
 TEST(TzAnalysis, ManyLayersAndRowsFitTheStorage) {
