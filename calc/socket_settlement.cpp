@@ -177,16 +177,22 @@ SettlementOutcome runSocketSettlement(const SocketInput& in, RunStreams& streams
         Em = emIntact * socketModulusFactor(rqdMean);
         I = socketInfluenceFactor(in.Ec / Em, Lsk / B);
     }
-    // A socket diameter whose square is no number above 0 leaves no socket area.
-    if (!positive(Lsk) || !positive(B * B) || !positive(Em) || !positive(in.Ec) || !positive(I) ||
-        !positive(in.D)) {
+    auto zeroCurve = [&](bool moved) {
         writeZeroCurveNote(streams, "LOAD-SETTLEMENT CURVE OF THE ROCK SOCKET",
                            "THE SOCKET LENGTH, SOCKET DIAMETER, ROCK-MASS MODULUS OR Ec");
         for (std::size_t k = 1; k <= kSettlementSteps; ++k) {
             columns.load[1][k] = columns.load[2][k] = 0.0f;
+            if (moved) {
+                columns.movement[1][k] = columns.movement[2][k] = 0.0f;
+            }
         }
-        writeHeading(streams, in.si);
         return SettlementOutcome::Done;
+    };
+    // A socket diameter whose square is no number above 0 leaves no socket area.
+    if (!positive(Lsk) || !positive(B * B) || !positive(Em) || !positive(in.Ec) || !positive(I) ||
+        !positive(in.D)) {
+        writeHeading(streams, in.si);
+        return zeroCurve(false);
     }
 
     const float B2 = B * B;
@@ -247,7 +253,9 @@ SettlementOutcome runSocketSettlement(const SocketInput& in, RunStreams& streams
                         break;
                     }
                     if (!std::isfinite(P)) {
-                        break;
+                        // Next to no stiffness of the shaft: no number holds the movement.
+                        writeHeading(streams, in.si);
+                        return zeroCurve(true);
                     }
                 }
                 if (!converged) {
@@ -263,6 +271,13 @@ SettlementOutcome runSocketSettlement(const SocketInput& in, RunStreams& streams
     }
     writeHeading(streams, in.si);
     convertColumns(columns, in.si);
+    for (std::size_t c = 1; c <= 2; ++c) {
+        for (std::size_t k = 1; k <= kSettlementSteps; ++k) {
+            if (!std::isfinite(columns.load[c][k]) || !std::isfinite(columns.movement[c][k])) {
+                return zeroCurve(true);
+            }
+        }
+    }
     return SettlementOutcome::Done;
 }
 

@@ -103,13 +103,15 @@ TEST(SocketSettlement, SiConvertsMovedStepsWithoutHeading) {
     EXPECT_EQ(s.report(), "");
 }
 
-TEST(SocketSettlement, MissingRockModulusOrSocketAreaGivesAZeroCurveWithANote) {
+TEST(SocketSettlement, MissingRockModulusSocketAreaOrStiffnessGivesAZeroCurveWithANote) {
     SocketInput noModulus = rockProfile(false, 3e5f);
     noModulus.layers.back().elTop = noModulus.layers.back().elBottom = 0.0f;
     // A socket diameter above 0 whose square is 0 in 32-bit reals.
     SocketInput noArea = rockProfile(false, 3e5f);
     noArea.bdsTop = 1e-30f;
-    for (const SocketInput& in : {noModulus, noArea}) {
+    // A shaft modulus so small that the movements pass every number.
+    const SocketInput noStiffness = rockProfile(true, 1e-35f);
+    for (const SocketInput& in : {noModulus, noArea, noStiffness}) {
         CapturedStreams s;
         CurveColumns columns;
         columns.load[1][3] = 9.0f;
