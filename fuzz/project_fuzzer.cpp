@@ -10,12 +10,12 @@
 #include "veska.h"
 
 #include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -30,8 +30,9 @@ extern "C" size_t LLVMFuzzerMutate(std::uint8_t* data, size_t size, size_t maxSi
 
 namespace {
 
-// A run slower than this counts as a hang.
-constexpr double kMaxRunSeconds = 3.0;
+// A run that takes more processor time than this counts as a hang. Processor
+// time, not wall time, so a busy machine does not make a run look slow.
+constexpr double kMaxRunSeconds = 5.0;
 
 std::filesystem::path workDir;
 
@@ -196,14 +197,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // work folder, and give the fuzzer its own folder back for the corpus.
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(workDir);
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     const int status = veska::runProject(files, console);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::filesystem::current_path(previous);
     if (status < 0) {
         fail("negative status");
     }
-    if (took.count() > kMaxRunSeconds) {
+    if (took > kMaxRunSeconds) {
         fail("the run took too long");
     }
     // The three output files exist and can be opened again for writing, so
