@@ -30,6 +30,19 @@ void inputError(Run& run, const std::string& message) {
     run.status = kInputErrorStatus;
 }
 
+// The largest layer bottom depth in size, ft.
+double deepestLayerBottom(const AnalysisInput& in) {
+    double deepest = 0.0;
+    const int last = in.NLAYER < kLayerEntries ? in.NLAYER : kLayerEntries;
+    for (int I = 2; I <= last; ++I) {
+        const double d = std::fabs(static_cast<double>(in.DEPTH[I]));
+        if (!(d <= deepest)) {
+            deepest = d;
+        }
+    }
+    return deepest;
+}
+
 // Checks of the run as a whole: a positive stem diameter and a finite series.
 bool checkSeries(Run& run) {
     const AnalysisInput& in = run.in;
@@ -52,12 +65,8 @@ bool checkOutputIncrement(Run& run) {
     if (!(in.OUTINC > 0.0f)) {
         return true; // no printing-increment rows
     }
-    double deepest = 0.0;
-    const int last = in.NLAYER < kLayerEntries ? in.NLAYER : kLayerEntries;
-    for (int I = 2; I <= last; ++I) {
-        deepest = std::max(deepest, static_cast<double>(in.DEPTH[I]));
-    }
-    const double reach = (deepest + std::max(0.0f, in.BS)) / (in.isSI() ? in.conv.length : 1.0f);
+    const double reach =
+        (deepestLayerBottom(in) + std::max(0.0f, in.BS)) / (in.isSI() ? in.conv.length : 1.0f);
     if (reach / in.OUTINC > kMaxIncrementRows) {
         inputError(run, "the output increment is too small: the report would hold more than "
                         "100000 rows of results per diameter");
@@ -79,15 +88,7 @@ bool sizeDepthArrays(Run& run) {
             "the bell cannot be shaped: check the bell angle and the base-to-shaft diameter ratio");
         return false;
     }
-    double deepest = 0.0;
-    const int last = in.NLAYER < kLayerEntries ? in.NLAYER : kLayerEntries;
-    for (int I = 2; I <= last; ++I) {
-        const double d = std::fabs(static_cast<double>(in.DEPTH[I]));
-        if (!(d <= deepest)) {
-            deepest = d;
-        }
-    }
-    const double reach = deepest + 2.0 + std::fabs(static_cast<double>(in.BS)) +
+    const double reach = deepestLayerBottom(in) + 2.0 + std::fabs(static_cast<double>(in.BS)) +
                          std::fabs(static_cast<double>(in.TOPLENG)) + std::fabs(g.Hb) +
                          2.0 * std::fabs(g.Db) + 3.0;
     if (!(reach <= kMaxDepthFeet)) {
