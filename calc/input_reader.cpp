@@ -17,15 +17,15 @@ constexpr std::size_t kTitleWidth = 72;
 // Largest magnitudes a project value may have. Nothing a shaft or a soil
 // profile measures comes near them, and beyond them the products of the
 // analysis would overflow its 32-bit reals.
-constexpr float kMaxStress = 1.0E9f; // stresses, moduli and the design load
-constexpr float kMaxValue = 1.0E4f;  // lengths, unit weights, angles, counts and factors
+constexpr float kMaxStress = 1.0E12f; // stresses, moduli and the design load
+constexpr float kMaxValue = 1.0E4f;   // lengths, unit weights, angles, counts and factors
 
 // Reads a real and rejects a magnitude beyond `limit`.
 void readWithin(FreeReader& reader, float& value, const std::string& what, float limit) {
     reader.read(value, what);
     if (!(std::fabs(value) <= limit)) {
         reader.rejectLast("the " + what + " is out of range (at most " +
-                          (limit == kMaxStress ? "1E9" : "1E4") + " in size)");
+                          (limit == kMaxStress ? "1E12" : "1E4") + " in size)");
     }
 }
 

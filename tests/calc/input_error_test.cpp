@@ -95,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "project file line 7: the total unit weight at the top of layer 1 is out "
                        "of range (at most 1E4 in size), found \"-1E30\""},
         BadProjectCase{"HugeCohesion",
-                       englishProject(1, "10", "2 30\n0 120 0 2E9 10 0 0 0.45 0.4\n"),
+                       englishProject(1, "10", "2 30\n0 120 0 2E12 10 0 0 0.45 0.4\n"),
                        "project file line 7: the cohesion at the top of layer 1 is out of range "
-                       "(at most 1E9 in size), found \"2E9\""},
+                       "(at most 1E12 in size), found \"2E12\""},
         BadProjectCase{"HugeBellRatio",
                        englishProject(1, "10", kClay, "2 1 1 1 1 2", "2 2 3E38 30 0 0 3600000"),
                        "project file line 4: the base-to-shaft diameter ratio is out of range (at "
