@@ -66,8 +66,13 @@ bool hasNonFinite(std::string_view text, std::string_view title) {
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        const std::string_view line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        // An input error ends with the word it found, quoted as read: that word
+        // may hold quotes of its own.
+        if (line.rfind("ERROR: project file line", 0) == 0) {
+            line = line.substr(0, line.find(", found \""));
+        }
         bool quoted = false;
         for (std::size_t i = 0; i < line.size();) {
             if (line[i] == '"') {
