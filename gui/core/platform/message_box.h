@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/installed_service.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace veska::platform {
+
+// Every message box of the program goes through this interface, so tests can
+// read the text a window would have shown and give the answer a user would.
+// The widgets library installs the boxes that really show; a model never
+// shows a box, the command that uses it does.
+class MessageBoxes {
+  public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~MessageBoxes() = default;
+    // An information box with an OK button.
+    virtual void information(const QString& text) = 0;
+    // The program's general error display: a failure that no window handled.
+    virtual void error(const QString& text) = 0;
+    // A confirmation with Yes, No and Cancel.
+    virtual Answer confirm(const QString& text) = 0;
+};
+
+// Remembers every text instead of showing it, and answers confirmations with
+// the queued answers (Cancel when none is left).
+class RecordingMessageBoxes : public MessageBoxes {
+  public:
+    enum class Kind { Information, Error, Confirmation };
+    struct Shown {
+        Kind kind;
+        QString text;
+    };
+
+    void information(const QString& text) override { shown.append({Kind::Information, text}); }
+    void error(const QString& text) override { shown.append({Kind::Error, text}); }
+    Answer confirm(const QString& text) override;
+
+    // The texts shown so far, of every kind.
+    QStringList texts() const;
+
+    QList<Shown> shown;
+    QList<Answer> answers;
+};
+
+// The installed boxes; without any, texts go to the standard error stream and
+// confirmations are cancelled (a program without a window asks nobody).
+MessageBoxes& messageBoxes();
+// Installs `boxes` (not owned) as the program's boxes; nullptr removes them.
+void setMessageBoxes(MessageBoxes* boxes);
+// Installs boxes for the lifetime of this object and restores the previous ones.
+using ScopedMessageBoxes = ScopedService<MessageBoxes>;
+
+// Texts separate their lines with a carriage return; a box shows each as a
+// line of its own.
+QString shownText(const QString& text);
+
+} // namespace veska::platform

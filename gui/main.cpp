@@ -1,0 +1,21 @@
+#include "app/command_line.h"
+#include "main/main_form.h"
+#include "platform/program_application.h"
+
+#include <QCoreApplication>
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    // Conversion and help run without a window, so they need no display.
+    const QStringList arguments = veska::command_line::arguments(argc, argv);
+    if (veska::command_line::runsWithoutWindow(arguments)) {
+        QCoreApplication app(argc, argv);
+        return veska::command_line::runWithoutWindow(arguments, std::cout, std::cerr);
+    }
+    veska::ProgramApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veska 2012"));
+    veska::ProgramApplication::installWidgetServices();
+    veska::TMainForm form(arguments);
+    form.show();
+    return QApplication::exec();
+}
