@@ -20,6 +20,7 @@ inline void ensureApplication() {
     static char name[] = "veska_gui_tests";
     static char* argv[] = {name, nullptr};
     new ProgramApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 }

@@ -39,6 +39,8 @@ QString unescapedValue(const QString& value) {
             text += u'\t';
         else if (next == u'r')
             text += u'\r';
+        else if (next == u'\\')
+            text += u'\\';
         else
             text += QStringLiteral("\\") + next; // kept for the quoting rules of Exec
     }
