@@ -64,24 +64,20 @@ sleep 0.5
 check "caption of the project on the command line" "VESKA 2012.7.11 - Pier_a" "$(title)"
 shot 01-main-window
 
-xdotool key --window "$window" alt+f
-shot 02-file-menu
-xdotool key Escape
-sleep 0.3
-xdotool key --window "$window" alt+t
-shot 03-data-menu
-xdotool key Right
-shot 04-data-units-submenu
-xdotool key Escape Escape
-sleep 0.3
-xdotool key --window "$window" alt+c
-shot 05-computation-menu
-xdotool key Escape
-sleep 0.3
-xdotool key --window "$window" alt+h
-shot 06-help-menu
-xdotool key Escape
-sleep 0.3
+# A menu dropped down by its access key (then `extra` keys), shot, and closed.
+menu_shot() { # name, keys...
+    local name="$1"
+    shift
+    xdotool key --window "$window" "$@"
+    shot "$name"
+    xdotool key Escape Escape
+    sleep 0.3
+}
+menu_shot 02-file-menu alt+f
+menu_shot 03-data-menu alt+t
+menu_shot 04-data-units-submenu alt+t Down Right
+menu_shot 05-computation-menu alt+c
+menu_shot 06-help-menu alt+h
 
 xdotool key --window "$window" ctrl+n
 sleep 0.5

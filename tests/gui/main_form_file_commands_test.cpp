@@ -126,14 +126,14 @@ TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {
     press(Qt::Key_S);
     EXPECT_EQ(document().Project().FileName, file);
     EXPECT_EQ(caption(), QStringLiteral("VESKA 2012.7.11 - Abutment[*]"));
-    EXPECT_TRUE(fileBytes(file).startsWith("New Pile\n1 \n1 1 1 1 1 2 \n"));
+    EXPECT_TRUE(readBytes(file).startsWith("New Pile\n1 \n1 1 1 1 1 2 \n"));
 
     // A named project is saved where it is, without a dialog.
     document().Project().Title = QStringLiteral("Abutment 2");
     document().SetModified(true);
     press(Qt::Key_S);
     EXPECT_EQ(dialogs.saveRequests.size(), 2);
-    EXPECT_TRUE(fileBytes(file).startsWith("Abutment 2\n"));
+    EXPECT_TRUE(readBytes(file).startsWith("Abutment 2\n"));
     EXPECT_FALSE(document().IsModified());
     EXPECT_FALSE(form->isWindowModified());
 
@@ -144,7 +144,7 @@ TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {
     actions().saveAs->trigger();
     EXPECT_EQ(dialogs.saveRequests[2].title, QStringLiteral("Save Abutment As"));
     EXPECT_EQ(dialogs.saveRequests[2].fileName, file);
-    EXPECT_TRUE(fileBytes(copy).startsWith("Abutment 2\n"));
+    EXPECT_TRUE(readBytes(copy).startsWith("Abutment 2\n"));
     EXPECT_FALSE(document().ResultsLoaded());
     EXPECT_FALSE(actions().buttons[9]->isEnabled());
 }

@@ -6,6 +6,7 @@
 #include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "project_fixture_test.h"
 #include "test_application.h"
 
 #include <QAction>
@@ -32,16 +33,8 @@ using Answer = veska::platform::MessageBoxes::Answer;
 
 inline const QString saveQuestion = QStringLiteral("Do you want to save any changes?");
 
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using project_fixture::readBytes;
+using project_fixture::writeBytes;
 
 // A small project of the current layout: one clay layer, LRFD when asked.
 inline QByteArray smallProject(const char* title, bool lrfd = false) {
@@ -94,7 +87,7 @@ class MainFormTest : public ::testing::Test {
     static void dropDown(QMenu* menu) { emit menu->aboutToShow(); }
     // A file of `bytes` in the test folder.
     QString project(const QString& name, const QByteArray& bytes) {
-        writeFile(path(name), bytes);
+        writeBytes(path(name), bytes);
         return path(name);
     }
     // Opens `file` through the open dialog with filter `filter`.

@@ -167,7 +167,7 @@ TEST_F(MainFormTest, ComputationAndGraphicsItemsNeedTheirFiles) {
     EXPECT_FALSE(actions().editOutput->isEnabled());
     const QString file = project(QStringLiteral("pier.vkd"), smallProject("Pier"));
     openThroughDialog(file);
-    writeFile(path(QStringLiteral("pier.vko")), "report");
+    writeBytes(path(QStringLiteral("pier.vko")), "report");
     dropDown(actions().computation);
     EXPECT_TRUE(actions().editInput->isEnabled());
     EXPECT_FALSE(actions().editRunNotes->isEnabled());
@@ -182,7 +182,7 @@ TEST_F(MainFormTest, ComputationAndGraphicsItemsNeedTheirFiles) {
     EXPECT_TRUE(actions().buttons[8]->isEnabled());
     dropDown(actions().graphics);
     EXPECT_FALSE(actions().graphs[0]->isEnabled());
-    writeFile(path(QStringLiteral("pier.vkp")), "1 1 0");
+    writeBytes(path(QStringLiteral("pier.vkp")), "1 1 0");
     document().Project().SettlementCurves = 0;
     dropDown(actions().graphics);
     for (std::size_t i = 0; i < 12; ++i)
@@ -230,12 +230,12 @@ TEST_F(MainFormTest, CtrlSWhileTypingSavesTheTypedValue) {
     const QString file = path(QStringLiteral("typed.vkd"));
     dialogs.saveAnswers.append(file);
     QTest::keyClick(dialog->field, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(fileBytes(file).startsWith("Pier 7\n"));
+    EXPECT_TRUE(readBytes(file).startsWith("Pier 7\n"));
 
     // The tool bar's Save commits too.
     QTest::keyClicks(dialog->field, QStringLiteral(" north"));
     actions().buttons[2]->trigger();
-    EXPECT_TRUE(fileBytes(file).startsWith("Pier 7 north\n"));
+    EXPECT_TRUE(readBytes(file).startsWith("Pier 7 north\n"));
 
     // New closes the child windows.
     press(Qt::Key_N);
@@ -271,7 +271,7 @@ TEST_F(MainFormTest, HelpOpensFilesBesideTheProgramAndUpdatesComeWithThePackages
 
     const QString manual =
         QDir(QCoreApplication::applicationDirPath()).filePath("Veska 2012 Users Manual.pdf");
-    writeFile(manual, "%PDF");
+    writeBytes(manual, "%PDF");
     actions().usersManual->trigger();
     QFile::remove(manual);
     EXPECT_EQ(launcher.opened, QStringList{manual});

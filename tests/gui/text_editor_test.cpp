@@ -60,8 +60,8 @@ TEST_F(MainFormTest, TextEditorIsStartedWithTheFileAsOneArgument) {
     // Without one: the desktop's application for plain text.
     QTemporaryDir data;
     QDir().mkpath(data.filePath(QStringLiteral("applications")));
-    writeFile(data.filePath(QStringLiteral("applications/test-editor.desktop")),
-              "[Desktop Entry]\nType=Application\nExec=testedit --new %F\n");
+    writeBytes(data.filePath(QStringLiteral("applications/test-editor.desktop")),
+               "[Desktop Entry]\nType=Application\nExec=testedit --new %F\n");
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     document().SetWordProcessorPath(QString());
     launcher.started.clear();
@@ -91,7 +91,7 @@ TEST_F(MainFormTest, TextEditorIsStartedWithTheFileAsOneArgument) {
 TEST_F(MainFormTest, ARelativeProjectPathReachesTheEditorAbsolute) {
     start();
     QDir::setCurrent(dir.path());
-    writeFile(path(QStringLiteral("NewShaft.vkd")), "x");
+    writeBytes(path(QStringLiteral("NewShaft.vkd")), "x");
     document().SetWordProcessorPath(QStringLiteral("ed"));
     dropDown(actions().computation);
     EXPECT_TRUE(actions().editInput->isEnabled());
