@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
     veska::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veska 2012"));
     veska::ProgramApplication::installWidgetServices();
-    veska::TMainForm form(arguments);
+    // The arguments without the toolkit's own options (-platform, -style ...).
+    veska::TMainForm form(QApplication::arguments().mid(1));
     form.show();
     return QApplication::exec();
 }
