@@ -1,6 +1,6 @@
 #include "project_fixture_test.h"
 
-#include "app/command_line.h"
+#include "main/command_line.h"
 #include "project/program_data.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/project_document.h"
-#include "main/main_form.h"
+#include "main/project_document.h"
+#include "main/widgets/main_form.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"
 #include "platform/message_box.h"

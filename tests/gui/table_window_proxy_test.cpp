@@ -1,7 +1,7 @@
 #include "tables/grid_table.h"
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
-#include "tables/table_window_proxy.h"
+#include "tables/widgets/table_window_proxy.h"
 #include "test_application.h"
 
 #include <QCloseEvent>

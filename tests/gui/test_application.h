@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/program_application.h"
+#include "platform/widgets/program_application.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,0 +1,67 @@
+#include "main/command_line.h"
+
+#include "project/project_conversion.h"
+
+#include <ostream>
+
+namespace veska::command_line {
+
+namespace {
+
+constexpr int conversionFailed = 1;
+constexpr int usageError = 2;
+
+const QString help = QStringLiteral("--help");
+const QString convert = QStringLiteral("--convert");
+
+void printHelp(std::ostream& out) {
+    out << "Usage: veskagui [PROJECT.vkd]\n"
+           "       veskagui --convert IN.vkd OUT.vkd\n"
+           "       veskagui --help\n"
+           "\n"
+           "Without a command the program opens its window, with PROJECT.vkd when given.\n"
+           "\n"
+           "--convert  reads the project file IN.vkd, in the current layout or the older\n"
+           "           one (told apart by line 3), and writes it to OUT.vkd in the current\n"
+           "           layout, without opening a window. A file that cannot be read gives\n"
+           "           the reason on standard error, exit status 1 and no OUT.vkd.\n"
+           "--help     shows this text.\n";
+}
+
+// Messages of the project reader break their line with a carriage return,
+// which a console would use to overwrite the line.
+std::string consoleText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    return text.toLocal8Bit().toStdString();
+}
+
+} // namespace
+
+QStringList arguments(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 1; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
+}
+
+bool runsWithoutWindow(const QStringList& arguments) {
+    return !arguments.isEmpty() && (arguments.front() == help || arguments.front() == convert);
+}
+
+int runWithoutWindow(const QStringList& arguments, std::ostream& out, std::ostream& err) {
+    if (arguments.size() == 1 && arguments.front() == help) {
+        printHelp(out);
+        return 0;
+    }
+    if (arguments.size() == 3 && arguments.front() == convert) {
+        if (const auto failure = project::convertProjectFile(arguments[1], arguments[2])) {
+            err << consoleText(*failure) << '\n';
+            return conversionFailed;
+        }
+        return 0;
+    }
+    printHelp(err);
+    return usageError;
+}
+
+} // namespace veska::command_line

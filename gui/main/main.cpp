@@ -1,0 +1,22 @@
+#include "main/command_line.h"
+#include "main/widgets/main_form.h"
+#include "platform/widgets/program_application.h"
+
+#include <QCoreApplication>
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    // Conversion and help run without a window, so they need no display.
+    const QStringList arguments = veska::command_line::arguments(argc, argv);
+    if (veska::command_line::runsWithoutWindow(arguments)) {
+        QCoreApplication app(argc, argv);
+        return veska::command_line::runWithoutWindow(arguments, std::cout, std::cerr);
+    }
+    veska::ProgramApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veska 2012"));
+    veska::ProgramApplication::installWidgetServices();
+    // The arguments without the toolkit's own options (-platform, -style ...).
+    veska::TMainForm form(QApplication::arguments().mid(1));
+    form.show();
+    return QApplication::exec();
+}
