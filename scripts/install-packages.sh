@@ -2,11 +2,15 @@
 # Installs the Debian packages VESKA needs when they are missing.
 #   install-packages.sh          the library, the CLI and the library tests
 #   install-packages.sh --gui    the same plus Qt 6 for the windowed program
+#   install-packages.sh --screenshots  the optional tools of scripts/screenshots.sh
 set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
 if [[ "${1:-}" == "--gui" ]]; then
-    packages+=(qt6-base-dev libgl-dev libjpeg62-turbo-dev)
+    packages+=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev)
+fi
+if [[ "${1:-}" == "--screenshots" ]]; then
+    packages=(xvfb xdotool imagemagick)
 fi
 
 missing=()

@@ -29,10 +29,6 @@ void replaceFirstKind(QString& text, std::initializer_list<Placeholder> kinds, b
 
 } // namespace
 
-TGraphPlot::~TGraphPlot() {
-    delete window_.data();
-}
-
 void TGraphPlot::setUnits(int value) {
     units_ = units::clampUnitSystem(value);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
 // A graph definition: everything one result graph needs, without the window
-// that draws it.
+// that draws it. The definition knows no window; the main window keeps the
+// graph window of each definition.
 namespace veska {
 
 class TGraphPlot;
@@ -49,8 +48,6 @@ class TGraphPlot {
     using TGetCaptionEvent = std::function<void(int index, QString& value)>;
 
     TGraphPlot() = default;
-    // Frees the graph window, if one is open.
-    ~TGraphPlot();
     TGraphPlot(const TGraphPlot&) = delete;
     TGraphPlot& operator=(const TGraphPlot&) = delete;
 
@@ -111,10 +108,6 @@ class TGraphPlot {
     // An axis caption followed by " (" + unit text + ")" when it has a unit code.
     QString axisText(const QString& caption, const QString& unitCode) const;
 
-    // The window that shows this definition; it is freed with the definition.
-    QWidget* graphWindow() const { return window_; }
-    void setGraphWindow(QWidget* window) { window_ = window; }
-
   private:
     using Lines = std::vector<std::unique_ptr<TLine>>;
     void resizeLines(Lines& lines, int count);
@@ -124,7 +117,6 @@ class TGraphPlot {
     int units_ = 1;
     Lines curves_;
     Lines layers_;
-    QPointer<QWidget> window_;
 };
 
 } // namespace veska

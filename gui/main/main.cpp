@@ -1,20 +1,22 @@
 #include "main/command_line.h"
+#include "main/widgets/main_form.h"
+#include "platform/widgets/program_application.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
     // Conversion and help run without a window, so they need no display.
-    if (const QStringList arguments = veska::command_line::arguments(argc, argv);
-        veska::command_line::runsWithoutWindow(arguments)) {
+    const QStringList arguments = veska::command_line::arguments(argc, argv);
+    if (veska::command_line::runsWithoutWindow(arguments)) {
         QCoreApplication app(argc, argv);
         return veska::command_line::runWithoutWindow(arguments, std::cout, std::cerr);
     }
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("VESKA 2012.7.11"));
-    window.show();
+    veska::ProgramApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veska 2012"));
+    veska::ProgramApplication::installWidgetServices();
+    // The arguments without the toolkit's own options (-platform, -style ...).
+    veska::TMainForm form(QApplication::arguments().mid(1));
+    form.show();
     return QApplication::exec();
 }

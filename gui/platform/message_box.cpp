@@ -1,45 +1,27 @@
 #include "platform/message_box.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <cstdio>
 
 namespace veska::platform {
 
 namespace {
 
-MessageBoxes*& installedBoxes() {
-    static MessageBoxes* boxes = nullptr;
-    return boxes;
-}
+class ConsoleMessageBoxes : public MessageBoxes {
+  public:
+    void information(const QString& text) override { print(text); }
+    void error(const QString& text) override { print(text); }
+    Answer confirm(const QString& text) override {
+        print(text);
+        return Answer::Cancel;
+    }
 
-// Texts separate their lines with a carriage return.
-QString shownText(const QString& text) {
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(u'\r', u'\n');
-    return lines;
-}
+  private:
+    static void print(const QString& text) {
+        std::fprintf(stderr, "%s\n", shownText(text).toLocal8Bit().constData());
+    }
+};
 
 } // namespace
-
-void WidgetMessageBoxes::information(const QString& text) {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
-                             shownText(text));
-}
-
-void WidgetMessageBoxes::error(const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          shownText(text));
-}
-
-MessageBoxes::Answer WidgetMessageBoxes::confirm(const QString& text) {
-    const auto button = QMessageBox::question(
-        QApplication::activeWindow(), QApplication::applicationName(), shownText(text),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    return button == QMessageBox::Yes  ? Answer::Yes
-           : button == QMessageBox::No ? Answer::No
-                                       : Answer::Cancel;
-}
 
 MessageBoxes::Answer RecordingMessageBoxes::confirm(const QString& text) {
     shown.append({Kind::Confirmation, text});
@@ -54,21 +36,20 @@ QStringList RecordingMessageBoxes::texts() const {
 }
 
 MessageBoxes& messageBoxes() {
-    static WidgetMessageBoxes widgetBoxes;
-    MessageBoxes* installed = installedBoxes();
-    return installed ? *installed : widgetBoxes;
+    static ConsoleMessageBoxes console;
+    MessageBoxes* installed = installedService<MessageBoxes>();
+    return installed ? *installed : console;
 }
 
 void setMessageBoxes(MessageBoxes* boxes) {
-    installedBoxes() = boxes;
+    installedService<MessageBoxes>() = boxes;
 }
 
-ScopedMessageBoxes::ScopedMessageBoxes(MessageBoxes& boxes) : previous_(installedBoxes()) {
-    installedBoxes() = &boxes;
-}
-
-ScopedMessageBoxes::~ScopedMessageBoxes() {
-    installedBoxes() = previous_;
+QString shownText(const QString& text) {
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
 }
 
 } // namespace veska::platform

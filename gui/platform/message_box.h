@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/installed_service.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,8 @@ namespace veska::platform {
 
 // Every message box of the program goes through this interface, so tests can
 // read the text a window would have shown and give the answer a user would.
+// The widgets library installs the boxes that really show; a model never
+// shows a box, the command that uses it does.
 class MessageBoxes {
   public:
     enum class Answer { Yes, No, Cancel };
@@ -19,14 +23,6 @@ class MessageBoxes {
     virtual void error(const QString& text) = 0;
     // A confirmation with Yes, No and Cancel.
     virtual Answer confirm(const QString& text) = 0;
-};
-
-// Shows real message boxes. A carriage return in a text starts a new line.
-class WidgetMessageBoxes : public MessageBoxes {
-  public:
-    void information(const QString& text) override;
-    void error(const QString& text) override;
-    Answer confirm(const QString& text) override;
 };
 
 // Remembers every text instead of showing it, and answers confirmations with
@@ -50,21 +46,16 @@ class RecordingMessageBoxes : public MessageBoxes {
     QList<Answer> answers;
 };
 
-// The boxes the program uses: the widget boxes unless others are installed.
+// The installed boxes; without any, texts go to the standard error stream and
+// confirmations are cancelled (a program without a window asks nobody).
 MessageBoxes& messageBoxes();
-// Installs `boxes` (not owned) as the program's boxes; nullptr restores the widget boxes.
+// Installs `boxes` (not owned) as the program's boxes; nullptr removes them.
 void setMessageBoxes(MessageBoxes* boxes);
-
 // Installs boxes for the lifetime of this object and restores the previous ones.
-class ScopedMessageBoxes {
-  public:
-    explicit ScopedMessageBoxes(MessageBoxes& boxes);
-    ~ScopedMessageBoxes();
-    ScopedMessageBoxes(const ScopedMessageBoxes&) = delete;
-    ScopedMessageBoxes& operator=(const ScopedMessageBoxes&) = delete;
+using ScopedMessageBoxes = ScopedService<MessageBoxes>;
 
-  private:
-    MessageBoxes* previous_;
-};
+// Texts separate their lines with a carriage return; a box shows each as a
+// line of its own.
+QString shownText(const QString& text);
 
 } // namespace veska::platform

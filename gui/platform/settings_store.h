@@ -18,6 +18,8 @@ class SettingsStore {
     // A store kept in `fileName` instead (a test's temporary folder).
     explicit SettingsStore(const QString& fileName);
 
+    // False when the store could not be read (unreadable or malformed).
+    bool readable() const { return settings_.status() == QSettings::NoError; }
     // Whether the key holds any value.
     bool keyExists() const;
     // The value, or empty text when it is missing.

@@ -1,7 +1,5 @@
 #include "project/program_data.h"
 
-#include "platform/message_box.h"
-#include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 #include "project/row_layouts.h"
 #include "project/safe_file_write.h"
@@ -29,14 +27,6 @@ constexpr FieldFactors toSI{0.3048L, 0.00444822199911631L / (0.0254L * 0.0254L),
 
 TProgramData::TProgramData(tables::ProgramTables& tables) : tables_(&tables) {
     ResetTables();
-}
-
-TProgramData::TProgramData(tables::ProgramTables& tables, const QString& fileName,
-                           bool currentLayout)
-    : TProgramData(tables) {
-    FileName = fileName;
-    if (const auto failure = readProjectFile(*this, fileName, currentLayout))
-        platform::messageBoxes().information(*failure);
 }
 
 void TProgramData::ResetTables() {

@@ -30,10 +30,8 @@ class TProgramData {
     // to no rows and then to its minimum row count with no changes. The main
     // window closes its other child windows and clears its own modified flag.
     explicit TProgramData(tables::ProgramTables& tables);
-    // A project read from `fileName` (see project_file_reader.h), in the
-    // current or the older layout. A failure of the file is shown in an
-    // information box; the values read up to it stay in the project.
-    TProgramData(tables::ProgramTables& tables, const QString& fileName, bool currentLayout);
+    // (A project read from a file is a new project filled by readProjectFile,
+    // whose caller reports a failure.)
 
     tables::ProgramTables& Tables() const { return *tables_; }
 

@@ -157,12 +157,8 @@ std::optional<QString> readProjectFile(TProgramData& data, TWordReader& reader,
     std::optional<QString> failure;
     try {
         ProjectFileReader(data, reader, currentLayout).read();
-    } catch (const EInOutError& error) {
-        failure = error.message();
-    } catch (const tables::ETableError& error) {
-        failure = error.message();
     } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
+        failure = failureText(error);
     }
     for (TGridTable* table : tables) {
         table->SetRowCount(std::max(table->RowCount(), table->MinRows()));

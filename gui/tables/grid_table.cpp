@@ -15,12 +15,6 @@ namespace {
 // Nesting deeper than this is refused; the program nests one level.
 constexpr int deepestNesting = 16;
 
-QString messageOf(const std::exception& failure) {
-    if (const auto* table = dynamic_cast<const ETableError*>(&failure))
-        return table->message();
-    return QString::fromUtf8(failure.what());
-}
-
 } // namespace
 
 TGridTable::TGridTable(TableRegistry& registry, QObject* parent)
@@ -245,10 +239,12 @@ void TGridTable::ResetChanged() {
 }
 
 void TGridTable::SetChanged(bool changed) {
-    if (changed)
+    if (changed) {
         changed_ = true;
-    else
+        EmitChanged();
+    } else {
         ResetChanged();
+    }
 }
 
 void TGridTable::ShowWindowAs(bool modal) {
@@ -333,7 +329,7 @@ void TGridTable::ReadColumns(ColReader& reader) {
         } catch (const std::exception& failure) {
             throw ETableError(QStringLiteral("Error occured when creating column %1: %2")
                                   .arg(i)
-                                  .arg(messageOf(failure)));
+                                  .arg(failureText(failure)));
         }
     }
     ChangeNotification();
@@ -347,6 +343,7 @@ void TGridTable::ColumnValueChanged(const TColumn& column, int row) {
             tableColumn->CreateRowObject(row);
     if (cellChanged_)
         cellChanged_(index, row);
+    EmitChanged();
 }
 
 void TGridTable::ColumnCellFocus(const TColumn& column, int row) {
@@ -354,9 +351,15 @@ void TGridTable::ColumnCellFocus(const TColumn& column, int row) {
         window_->cellFocus(ColumnIndex(&column), row);
 }
 
-void TGridTable::ChangeNotification() const {
+void TGridTable::ChangeNotification() {
     if (changeNotification_)
         changeNotification_();
+    EmitChanged();
+}
+
+void TGridTable::EmitChanged() {
+    for (TGridTable* table = this; table != nullptr; table = table->owner_)
+        emit table->changed();
 }
 
 } // namespace veska::tables

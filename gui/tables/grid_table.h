@@ -25,6 +25,8 @@ class TableRegistry;
 class TTableColumn;
 
 class TGridTable : public QObject {
+    Q_OBJECT
+
   public:
     // A new table: entered in the registry's list of tables, with the next
     // Identifier of its counter, no columns and no rows, unit system 1.
@@ -135,6 +137,10 @@ class TGridTable : public QObject {
     // Converts every value to `system`; nothing when it is in force.
     void SetUnits(int system);
 
+    // After a change of the columns' Visible flags: the open window lays
+    // itself out again and listeners hear of the change.
+    void Refresh() { ChangeNotification(); }
+
     // Changes made in the window, here or in a nested table.
     bool GetChanged() const;
     void ResetChanged();
@@ -160,6 +166,7 @@ class TGridTable : public QObject {
     void AttachControls(TableControlParent* parent, int firstRow, int count);
     TableControlParent* ControlParent() const { return controlParent_; }
     // Called after every change of rows or unit system.
+    // (Listeners other than the window connect to changed().)
     void SetChangeNotification(std::function<void()> handler) {
         changeNotification_ = std::move(handler);
     }
@@ -183,8 +190,18 @@ class TGridTable : public QObject {
     void ColumnValueChanged(const TColumn& column, int row);
     void ColumnCellFocus(const TColumn& column, int row);
 
+  signals:
+    // After every change of rows, unit system or a value, and when an edit
+    // sets Changed; also for such a change in a nested table, so that a
+    // listener of the layer table hears of the layers' data. Beside the one
+    // handler pair of the open window, any number of listeners (the main
+    // window, views, an undo stack) may connect.
+    void changed();
+
   private:
-    void ChangeNotification() const;
+    void ChangeNotification();
+    // Emits changed() here and in every table that holds this one.
+    void EmitChanged();
     QString NumberPath() const;
     void RetitleWindows();
     void ShowWindowAs(bool modal);

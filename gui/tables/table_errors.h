@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "platform/program_error.h"
 
 // Failures of the table component. Every failure carries the text a window
 // shows to the user; the classes tell the kinds apart as callers need them.
 namespace veska::tables {
 
 // A general failure of the table component.
-class ETableError : public std::runtime_error {
+class ETableError : public EProgramError {
   public:
-    explicit ETableError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-  private:
-    QString message_;
+    using EProgramError::EProgramError;
 };
 
 // An operation for a kind of value that the column does not hold.

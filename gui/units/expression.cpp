@@ -379,10 +379,6 @@ long double evaluateFlat(const QString& text) {
 
 } // namespace
 
-EAssignError::EAssignError(const QString& message) : std::runtime_error(message.toStdString()) {}
-
-EMathError::EMathError(const QString& message) : std::runtime_error(message.toStdString()) {}
-
 QString evaluationErrorMessage(const char* detail) {
     return QStringLiteral("Entry could not be evaluated:\r") + QString::fromLatin1(detail);
 }

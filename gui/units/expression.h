@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "platform/program_error.h"
 
 // The arithmetic that numeric fields and table cells accept in place of a
 // plain number: 2*3.5, sqrt(2)/2, pi*1.5^2/4 ...
@@ -9,19 +8,17 @@ namespace veska::units {
 
 // An entry that cannot be taken as a value. Table cells raise it with their
 // own texts too; the text is shown to the user as it stands.
-class EAssignError : public std::runtime_error {
+class EAssignError : public EProgramError {
   public:
-    explicit EAssignError(const QString& message);
-    QString message() const { return QString::fromUtf8(what()); }
+    using EProgramError::EProgramError;
 };
 
 // An arithmetic fault while evaluating (division by zero, logarithm of a
 // non-positive number, overflow ...). Its text is the one the program's
 // general error display shows.
-class EMathError : public std::runtime_error {
+class EMathError : public EProgramError {
   public:
-    explicit EMathError(const QString& message);
-    QString message() const { return QString::fromUtf8(what()); }
+    using EProgramError::EProgramError;
 };
 
 // The detail texts of the evaluator; the full message of an EAssignError

@@ -1,6 +1,6 @@
 #include "platform/message_box.h"
 #include "test_application.h"
-#include "units/data_edit.h"
+#include "units/widgets/data_edit.h"
 
 #include <QLabel>
 #include <QTest>

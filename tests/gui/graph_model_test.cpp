@@ -114,15 +114,4 @@ TEST(GraphModelTest, UnitsAreClampedAndNameOneKindOfEachPlaceholder) {
     EXPECT_EQ(plot.axisText(QStringLiteral("Depth"), QString()), QStringLiteral("Depth"));
 }
 
-TEST(GraphModelTest, FreeingADefinitionFreesItsWindow) {
-    veska::test::ensureApplication();
-    QPointer<QWidget> window = new QWidget;
-    {
-        TGraphPlot plot;
-        plot.setGraphWindow(window);
-        EXPECT_EQ(plot.graphWindow(), window.data());
-    }
-    EXPECT_TRUE(window.isNull());
-}
-
 } // namespace

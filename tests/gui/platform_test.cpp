@@ -1,6 +1,6 @@
 #include "platform/decimal_separator.h"
+#include "platform/launcher.h"
 #include "platform/message_box.h"
-#include "platform/process.h"
 #include "platform/settings_store.h"
 #include "platform/shared_library.h"
 
@@ -96,9 +96,14 @@ TEST(DecimalSeparatorTest, FullStopHoldsOnlyWhileTheGuardLives) {
     QLocale::setDefault(before);
 }
 
-TEST(ProcessTest, StartsProgramsWithoutWaitingAndReportsFailure) {
-    EXPECT_TRUE(startDetached(QStringLiteral("/bin/true"), {QStringLiteral("report.vko")}));
-    EXPECT_FALSE(startDetached(QStringLiteral("/nonexistent/editor"), {}));
+TEST(LauncherTest, StartsProgramsWithoutWaitingReadsOutputAndReportsFailure) {
+    SystemLauncher system;
+    EXPECT_TRUE(system.startDetached(QStringLiteral("/bin/true"), {QStringLiteral("report.vko")}));
+    EXPECT_FALSE(system.startDetached(QStringLiteral("/nonexistent/editor"), {}));
+    EXPECT_EQ(system.output(QStringLiteral("/bin/echo"), {QStringLiteral("a;b $(c)")}),
+              QStringLiteral("a;b $(c)\n"));
+    EXPECT_EQ(system.output(QStringLiteral("/bin/false"), {}), std::nullopt);
+    EXPECT_EQ(system.output(QStringLiteral("/nonexistent/tool"), {}), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "project_fixture_test.h"
 
-#include "platform/message_box.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 #include "project/row_layouts.h"
@@ -12,7 +11,6 @@ namespace {
 
 using namespace project_fixture;
 using namespace veska::project;
-using veska::platform::RecordingMessageBoxes;
 
 // The file with line `index` (0-based) replaced.
 QByteArray withLine(const QByteArray& file, int index, const QByteArray& line) {
@@ -168,13 +166,9 @@ TEST_F(ProjectReaderTest, BadWordsAreReportedWithTheirLineAndItem) {
 
 TEST_F(ProjectReaderTest, TruncatedFileKeepsWhatWasReadAndDefaultsElsewhere) {
     writeBytes(path("short.vkd"), "Short\n2 \n1 2 0.9 0.5 0 1 \n1.2 1.5 0 0 0 0 25000000 \n");
-    RecordingMessageBoxes boxes;
-    veska::platform::ScopedMessageBoxes installed(boxes);
-    data = TProgramData(tables, path("short.vkd"), true);
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Information);
-    EXPECT_EQ(boxes.shown[0].text, "This file either invalid or incomplete.");
-    EXPECT_EQ(data.FileName, path("short.vkd"));
+    data = TProgramData(tables);
+    EXPECT_EQ(readProjectFile(data, path("short.vkd"), true),
+              "This file either invalid or incomplete.");
     EXPECT_EQ(data.Title, "Short");
     EXPECT_EQ(data.UnitSystem, 2);
     EXPECT_EQ(data.LoadType, 2);
@@ -195,11 +189,9 @@ TEST_F(ProjectReaderTest, TruncatedFileKeepsWhatWasReadAndDefaultsElsewhere) {
     EXPECT_EQ(layerData(0).Cell(0, 1).GetFloat(), 0);
 }
 
-TEST_F(ProjectReaderTest, MissingFileShowsThePlatformText) {
-    RecordingMessageBoxes boxes;
-    veska::platform::ScopedMessageBoxes installed(boxes);
-    data = TProgramData(tables, path("none.vkd"), true);
-    EXPECT_EQ(boxes.texts(), QStringList{"No such file or directory"});
+TEST_F(ProjectReaderTest, MissingFileGivesThePlatformText) {
+    data = TProgramData(tables);
+    EXPECT_EQ(readProjectFile(data, path("none.vkd"), true), "No such file or directory");
     EXPECT_EQ(data.Title, "New Pile");
     EXPECT_EQ(D().RowCount(), 1);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-#include <QApplication>
+#include "platform/widgets/program_application.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace veska::test {
 
 // Widget tests need one application object; it is made on first use and
 // lives until the test program ends. Without a chosen platform the widgets
-// are drawn offscreen.
+// are drawn offscreen. The user's settings go to a temporary folder, so no
+// test reads or changes the settings of the person running it.
 inline void ensureApplication() {
     if (QApplication::instance())
         return;
@@ -15,7 +19,10 @@ inline void ensureApplication() {
     static int argc = 1;
     static char name[] = "veska_gui_tests";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    new ProgramApplication(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 }
 
 // A first member of a widget fixture, so the application exists before the

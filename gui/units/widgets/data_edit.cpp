@@ -1,4 +1,4 @@
-#include "units/data_edit.h"
+#include "units/widgets/data_edit.h"
 
 #include "platform/message_box.h"
 #include "units/expression.h"

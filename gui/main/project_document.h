@@ -1,0 +1,158 @@
+#pragma once
+
+#include "main/recent_files.h"
+#include "main/result_graphs.h"
+#include "project/program_data.h"
+#include "tables/program_tables.h"
+#include "tables/table_registry.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The open project of the program and every command on it, without widgets.
+//
+// How windows plug in:
+// - Windows and dialogs get the document (never a main window) and read and
+//   write Project() directly; an input dialog calls SetModified(true) when
+//   one of its fields changes.
+// - commitRequested() asks the active child window to store its pending
+//   edits; every command runs CommitActiveChild() first.
+// - projectAboutToBeReplaced() tells windows to close before New, Open and
+//   a drop free the project; projectReplaced() follows with the new one.
+// - unitsChanged() asks open input dialogs to read their fields again;
+//   modifiedChanged(), captionChanged(), resultsChanged() and
+//   recentFilesChanged() keep the main window's caption, marker, buttons and
+//   menus current.
+// - Table windows come from the table registry's window factory
+//   (Registry().setWindowFactory); a table shows itself through it.
+// - The analysis run fills RunAnalysis() and LoadPlotData() in
+//   analysis_run.cpp; results go into Graphs() and SetResultsLoaded().
+namespace veska::document {
+
+class ProjectDocument : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ProjectDocument(QObject* parent = nullptr);
+    ~ProjectDocument() override;
+
+    tables::TableRegistry& Registry() { return registry_; }
+    tables::ProgramTables& Tables() { return tables_; }
+    // The current project; replaced by New, Open and drops.
+    project::TProgramData& Project() { return *project_; }
+    const project::TProgramData& Project() const { return *project_; }
+    ResultGraphs& Graphs() { return graphs_; }
+    const RecentFiles& Recent() const { return recent_; }
+
+    // The program that opens the project file, report and run notes; empty
+    // means the desktop's editor for plain text.
+    const QString& WordProcessorPath() const { return wordProcessorPath_; }
+    void SetWordProcessorPath(const QString& path) { wordProcessorPath_ = path; }
+
+    // The plot data of the current project were read successfully.
+    bool ResultsLoaded() const { return resultsLoaded_; }
+    void SetResultsLoaded(bool loaded);
+
+    // The project's modified flag; false also clears the change flag of
+    // every table.
+    void SetModified(bool modified);
+    // The flag, or a change reported by any table.
+    bool IsModified() const;
+    // Asks to save a modified project: false when the calling command is to
+    // stop (Cancel, or a Save As that was cancelled).
+    bool QuerySaveChanges();
+    // The active child window stores its pending edits (commitRequested).
+    void CommitActiveChild();
+    // Opens a project file: the folder becomes the current folder, the file
+    // is read (in the older layout when the open dialog's chosen filter is
+    // "VESKA 6.0(*.vkd)"), results are loaded from its plot data, the file
+    // goes to the top of the recent list, and the LRFD column rule applies.
+    void OpenFileName(const QString& path);
+    // Reads a plot-data file into Graphs(); true when all of it was read.
+    bool LoadPlotData(const QString& path, bool afterRun);
+    // Puts `path` at the top of the recent list and writes the settings.
+    void UpdatePrevFile(const QString& path);
+
+    // Settings of the user: read when the main window is made, read again
+    // when it is first shown, written after each change of the recent list
+    // and when the main window closes.
+    void ReadSettingsAtCreation();
+    void ReadSettingsAtFirstShow();
+    void UpdateRegistry();
+
+    // Commands of the menus and the tool bar (the caller commits first).
+    void New();
+    void Open();
+    void Save();
+    void SaveAs();
+    // Entry k (1-based) of the recent list.
+    void OpenRecentFile(int k);
+    // A file dropped on the main window.
+    void OpenDroppedFile(const QString& path);
+    // The start of the program: the project named by the first argument, or
+    // a new one.
+    void StartWith(const QStringList& arguments);
+    // Closing the main window: commits and asks to save; false keeps the
+    // program running.
+    bool QueryClose();
+    void SetUnits(int system);
+    void SetDesignMethod(int method);
+    void SetDesignControl(int control);
+    void RunAnalysis();
+    void EditInputText();
+    void EditRunNotes();
+    void EditOutputText();
+    // Opens a help file beside the program with the desktop's handler.
+    void OpenHelpFile(const QString& name);
+    void CheckForUpdates();
+
+    // Enabling rules of the menus.
+    bool InputTextExists() const;
+    bool RunNotesExist() const;
+    bool OutputTextExists() const;
+    // Results are loaded and the plot-data file exists.
+    bool GraphicsAvailable() const;
+    // The same, and the results hold settlement bounds.
+    bool SettlementBoundsAvailable() const;
+
+    // The main window's caption.
+    QString Caption() const;
+    // Shows D's two LRFD columns exactly under the LRFD design method.
+    void ApplyLrfdColumnRule();
+
+  signals:
+    void commitRequested();
+    void projectAboutToBeReplaced();
+    void projectReplaced();
+    void captionChanged(const QString& caption);
+    void modifiedChanged(bool modified);
+    void unitsChanged(int system);
+    void designMethodChanged(int method);
+    void resultsChanged(bool loaded);
+    void recentFilesChanged();
+
+  private:
+    // Frees the project and makes a new one; with a file name, reads it.
+    void ReplaceProject(const QString& fileName = {}, bool currentLayout = true);
+    // Loads the results of the project's plot-data file, if there is one.
+    void LoadResultsOfProject();
+    void WriteProject();
+    void OpenInTextEditor(const QString& path);
+    void RefreshModified();
+    void ConnectTables();
+
+    tables::TableRegistry registry_;
+    tables::ProgramTables tables_;
+    std::unique_ptr<project::TProgramData> project_;
+    ResultGraphs graphs_;
+    RecentFiles recent_;
+    QString wordProcessorPath_;
+    bool modified_ = false;
+    bool resultsLoaded_ = false;
+    bool shownModified_ = false;
+    int openFilterIndex_ = 0;
+};
+
+} // namespace veska::document

@@ -1,0 +1,66 @@
+#include "main/result_graphs.h"
+
+namespace veska::document {
+
+namespace {
+
+struct GraphTexts {
+    const char* caption;
+    const char* xCaption;
+    const char* xUnits;
+    const char* yCaption;
+    const char* yUnits;
+};
+
+void define(TGraphPlot& plot, const GraphTexts& texts) {
+    plot.CurveName = QStringLiteral("Curve #");
+    plot.ShowLegend = true;
+    plot.ShowLayers = false;
+    plot.ShowWall = false;
+    plot.ShowThree = false;
+    plot.ShowFontWidth = true;
+    plot.WallLineCount = 0;
+    plot.Markers = 1;
+    plot.SizeFont = 10;
+    plot.LegendFont = 11;
+    plot.WidthLine = 1;
+    plot.setUnits(1);
+    plot.XOnTop = true;
+    plot.Caption = QString::fromLatin1(texts.caption);
+    plot.XCaption = QString::fromLatin1(texts.xCaption);
+    plot.XUnits = QString::fromLatin1(texts.xUnits);
+    plot.YCaption = QString::fromLatin1(texts.yCaption);
+    plot.YUnits = QString::fromLatin1(texts.yUnits);
+}
+
+} // namespace
+
+ResultGraphs::ResultGraphs() {
+    define(pltSkin,
+           {"Skin Ultimate Friction vs Depth", "Ultimate Skin Friction ", "F2", "Depth ", "L2"});
+    define(pltTip,
+           {"Ultimate Tip Resistance vs Depth", "Ultimate Tip Resistance ", "F2", "Depth ", "L2"});
+    define(pltTotal,
+           {"Ultimate Total Capacity vs Depth", "Ultimate Total Capacity ", "F2", "Depth ", "L2"});
+    define(FSpltSkin,
+           {"Skin Friction vs Depth (w/F.S.)", "Skin Friction w/F.S.", "F2", "Depth", "L2"});
+    define(FSpltTip,
+           {"Tip Resistance vs Depth (w/F.S.)", "Tip Resistance w/F.S.", "F2", "Depth", "L2"});
+    define(FSpltTotal,
+           {"Total Capacity vs Depth (w/F.S.)", "Total Capacity w/F.S.", "F2", "Depth", "L2"});
+    define(pltCombine,
+           {"Axial Capacity vs Depth (Ultimate)", "Ultimate Axial Capacity", "F2", "Depth", "L2"});
+    define(pltCombineD, {"Axial Capacity vs Depth (w/Factor of Safety)", "Axial Capacity w/F. S.",
+                         "F2", "Depth", "L2"});
+    define(pltAxial, {"Axial Load vs Settlement", "Axial Load ", "F2", "Settlement ", "L"});
+    define(pltUpper, {"", "Axial Load (upper bound)", "F2", "Settlement", "L"});
+    define(pltLower, {"", "Axial Load (lower bound)", "F2", "Settlement", "L"});
+    define(pltCombinedSettle, {"", "Axial Load", "F2", "Settlement", "L"});
+}
+
+std::array<TGraphPlot*, 12> ResultGraphs::all() {
+    return {&pltSkin,    &pltTip,      &pltTotal, &FSpltSkin, &FSpltTip, &FSpltTotal,
+            &pltCombine, &pltCombineD, &pltAxial, &pltUpper,  &pltLower, &pltCombinedSettle};
+}
+
+} // namespace veska::document

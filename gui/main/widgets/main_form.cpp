@@ -1,0 +1,162 @@
+#include "main/widgets/main_form.h"
+
+#include "main/settings_names.h"
+#include "main/widgets/program_windows.h"
+#include "platform/settings_store.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QUrl>
+
+namespace veska {
+
+namespace {
+
+// The first local file among dropped data, or empty.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+// Qt puts the modified marker where "[*]" stands; a file title holding
+// those characters keeps them by doubling.
+QString titleWithMarker(QString caption) {
+    caption.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    return caption + QLatin1String("[*]");
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), area_(new QMdiArea(this)),
+      children_(new ChildWindows(*area_, document_)), arguments_(arguments) {
+    setObjectName(QStringLiteral("MainForm"));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    setAcceptDrops(true);
+    document_.ReadSettingsAtCreation();
+
+    createFileMenu();
+    createDataMenu();
+    createComputationMenu();
+    createGraphicsMenu();
+    createWindowMenu();
+    createHelpMenu();
+    createToolBar();
+    statusBar();
+
+    connect(&document_, &document::ProjectDocument::commitRequested, children_,
+            &ChildWindows::commitActive);
+    connect(&document_, &document::ProjectDocument::projectAboutToBeReplaced, children_,
+            &ChildWindows::closeAll);
+    connect(&document_, &document::ProjectDocument::captionChanged, this,
+            &TMainForm::updateCaption);
+    connect(&document_, &document::ProjectDocument::modifiedChanged, this,
+            &QWidget::setWindowModified);
+    connect(&document_, &document::ProjectDocument::resultsChanged, this,
+            &TMainForm::updateResultButtons);
+    connect(&document_, &document::ProjectDocument::recentFilesChanged, this,
+            &TMainForm::updateRecentFiles);
+
+    registerProgramWindows(*this);
+    updateCaption();
+    updateResultButtons(false);
+    updateRecentFiles();
+    updateGraphicsMenu();
+    restoreWindowGeometry();
+}
+
+TMainForm::~TMainForm() {
+    // Child windows refer to the document; they go first.
+    delete area_;
+}
+
+void TMainForm::onCommand(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
+        document_.CommitActiveChild();
+        command();
+    });
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    document_.ReadSettingsAtFirstShow();
+    document_.StartWith(arguments_);
+    updateCaption();
+    // The elevation view of the start, which no "open" flag tracks.
+    children_->showUntracked(ChildWindow::Elevation);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    // Ignored until the project is safe: a failure below keeps the program.
+    event->ignore();
+    if (!document_.QueryClose())
+        return;
+    document_.UpdateRegistry();
+    saveWindowGeometry();
+    children_->closeAll();
+    event->accept();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    document_.CommitActiveChild();
+    document_.OpenDroppedFile(file);
+}
+
+void TMainForm::updateCaption() {
+    setWindowTitle(titleWithMarker(document_.Caption()));
+    setWindowModified(document_.IsModified());
+}
+
+void TMainForm::updateResultButtons(bool loaded) {
+    for (std::size_t i = 7; i < actions_.buttons.size(); ++i)
+        actions_.buttons[i]->setEnabled(loaded);
+}
+
+void TMainForm::restoreWindowGeometry() {
+    const platform::SettingsStore store;
+    const QByteArray geometry = QByteArray::fromBase64(
+        store.readString(document::settings_names::mainWindowGeometry).toLatin1());
+    if (!geometry.isEmpty() && restoreGeometry(geometry))
+        return;
+    // A first start: most of the screen, centred.
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1024, 768);
+    const QSize size(std::min(1100, screen.width() * 9 / 10),
+                     std::min(760, screen.height() * 9 / 10));
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, screen));
+}
+
+void TMainForm::saveWindowGeometry() {
+    platform::SettingsStore store;
+    store.writeString(document::settings_names::mainWindowGeometry,
+                      QString::fromLatin1(saveGeometry().toBase64()));
+    store.sync();
+}
+
+} // namespace veska

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/message_box.h"
+
+namespace veska::platform {
+
+// Shows real message boxes over the active window, titled with the
+// application's name.
+class WidgetMessageBoxes : public MessageBoxes {
+  public:
+    void information(const QString& text) override;
+    void error(const QString& text) override;
+    Answer confirm(const QString& text) override;
+};
+
+} // namespace veska::platform

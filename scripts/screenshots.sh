@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Starts the windowed program on a virtual X display, drives it with the
+# keyboard as a user would, checks what it shows, and saves screenshots.
+#   scripts/screenshots.sh            uses build/ and writes build/screenshots/
+#   BUILD_DIR=other scripts/screenshots.sh
+# Needs xvfb, xdotool and imagemagick (scripts/install-packages.sh --screenshots).
+# The program runs with its own settings folder, so the user's stay untouched.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="${BUILD_DIR:-build}"
+program="$build/bin/veskagui"
+shots="$build/screenshots"
+[[ -x "$program" ]] || { echo "Build the program first: $program is missing." >&2; exit 1; }
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || {
+        echo "$tool is missing: bash scripts/install-packages.sh --screenshots" >&2
+        exit 1
+    }
+done
+mkdir -p "$shots"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free display: Xvfb picks the number and writes it to a file.
+exec {displayfd}>"$work/display"
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME" "$HOME"
+unset QT_QPA_PLATFORM
+
+failures=0
+check() { # description, expected, actual
+    if [[ "$2" == "$3" ]]; then
+        echo "OK    $1"
+    else
+        echo "FAIL  $1: expected \"$2\", got \"$3\""
+        failures=$((failures + 1))
+    fi
+}
+shot() {
+    sleep 0.6
+    import -window root "$shots/$1.png"
+    echo "      saved $shots/$1.png"
+}
+title() { xdotool getwindowname "$window"; }
+
+cp examples/clay_over_sand_en.vkd "$work/pier_a.vkd"
+"$program" "$work/pier_a.vkd" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window="$(xdotool search --sync --onlyvisible --name '^VESKA 2012' | head -n1)"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+check "caption of the project on the command line" "VESKA 2012.7.11 - Pier_a" "$(title)"
+shot 01-main-window
+
+# A menu dropped down by its access key (then `extra` keys), shot, and closed.
+menu_shot() { # name, keys...
+    local name="$1"
+    shift
+    xdotool key --window "$window" "$@"
+    shot "$name"
+    xdotool key Escape Escape
+    sleep 0.3
+}
+menu_shot 02-file-menu alt+f
+menu_shot 03-data-menu alt+t
+menu_shot 04-data-units-submenu alt+t Down Right
+menu_shot 05-computation-menu alt+c
+menu_shot 06-help-menu alt+h
+
+xdotool key --window "$window" ctrl+n
+sleep 0.5
+check "caption after Ctrl+N" "VESKA 2012.7.11 - NewShaft" "$(title)"
+shot 07-new-project
+
+# File, Exit on an unchanged project ends the program and writes the settings.
+xdotool key --window "$window" alt+f x
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program_pid" 2>/dev/null; then
+    check "program ended by File, Exit" "ended" "running"
+else
+    check "program ended by File, Exit" "ended" "ended"
+fi
+settings="$XDG_CONFIG_HOME/Morvane/VESKA.ini"
+check "settings written on exit" "yes" "$([[ -f "$settings" ]] && grep -q 'File1=' "$settings" &&
+    grep -q 'Main%20Window%20Geometry=' "$settings" && echo yes || echo no)"
+check "recent file list holds nothing opened by the command line" "File1=" \
+    "$(grep -o 'File1=.*' "$settings" || true)"
+
+echo "Screenshots are in $shots/."
+exit $((failures > 0))
