@@ -35,16 +35,19 @@ const char* typeName(int type) {
     }
 }
 
-// Once per layer and run: which value is missing for the rock rules.
-void noteMissingValue(CapacityStage& stage, int I, const char* missing) {
+// Once per layer and run: which value is missing for the rock rules, and
+// whether the layer's feet lose their base resistance only (strong rock) or
+// their side resistance too.
+void noteMissingValue(CapacityStage& stage, int I, const char* missing, bool baseOnly) {
     if (stage.capacity.missingNoted[I]) {
         return;
     }
     stage.capacity.missingNoted[I] = true;
-    static const fmt::Layout kNote("(/,5X,'NOTE: LAYER',I3,' (',A,') HAS NO ',A,'.',/,"
-                                   "5X,'      ITS FEET THAT NEED IT CARRY NO SIDE AND NO BASE',"
-                                   "' RESISTANCE.')");
-    stage.streams.toNotes(kNote.write({I - 1, typeName(stage.in.ISOIL[I]), missing}));
+    static const fmt::Layout kNote("(/,5X,'NOTE: LAYER',I3,' (',A,') HAS NO ',A,'.',/,11X,A)");
+    const char* consequence = baseOnly
+                                  ? "ITS FEET CARRY NO BASE RESISTANCE."
+                                  : "ITS FEET THAT NEED IT CARRY NO SIDE AND NO BASE RESISTANCE.";
+    stage.streams.toNotes(kNote.write({I - 1, typeName(stage.in.ISOIL[I]), missing, consequence}));
 }
 
 // Overburden of the ignored top portion carried by layer I.
@@ -95,7 +98,7 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
     const float gamma = at.of(in.GAMMA[I]);
     const float maxSide = at.of(in.TRANLM[I]) / 2000.0f;
     const float maxBase = at.of(in.ENDLM[I]) / 2000.0f;
-    const char* missing = nullptr;
+    const char* missing = nullptr; // a value the side and base rules of the foot need
 
     RockValues rock;
     StrongRockBase rockBase;
@@ -115,7 +118,6 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
         if (type == 4 || type == 7) {
             rockBase = strongRockBase(at.of(in.QUR[I]), at.of(in.CS[I]), at.of(in.DISCT[I]), rock.B,
                                       type, rock.qu);
-            missing = rockBase.missing;
         }
     }
     float phi = phiDeg * in.PI / 180.0f;
@@ -161,7 +163,10 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
         cap.QBF = r.qbf;
     }
     if (missing != nullptr) {
-        noteMissingValue(stage, I, missing);
+        noteMissingValue(stage, I, missing, false);
+    } else if (rockBase.missing != nullptr) {
+        // The strong-rock side rule needs no spacing: only the base is undefined.
+        noteMissingValue(stage, I, rockBase.missing, true);
     }
 
     // Side resistance of the foot.
@@ -212,8 +217,10 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
     } else if (type == 1 || type == 8 || type == 9) {
         cap.QBF = sandBase(in.PHI[I].bottom > 0.00001f, phiDeg, N, z, g.Db, g.Ab, in.ISANDTIP);
     } else if (type == 4 || type == 7) {
-        if (missing == nullptr) {
-            cap.QBF = rockBase.qbf;
+        // An undefined socket rule gives no base; the socket area still
+        // stands for the deeper feet when the diameter gives one.
+        cap.QBF = rockBase.qbf;
+        if (rockBase.ab > 0.0f) {
             g.Ab = rockBase.ab;
         }
         cap.rockFlag = 0.0f;

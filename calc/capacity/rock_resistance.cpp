@@ -34,11 +34,15 @@ RockValues rockValues(float qur, float qucon, float bds, float dRatio, int type,
 StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B, int type,
                               float quLimited) {
     StrongRockBase b;
+    const float area = 0.7854f * (B * B);
+    if (area > 0.0f) {
+        b.ab = area;
+    }
     if (!(spacing > 0.0f)) {
         b.missing = "SPACING OF DISCONTINUITIES";
         return b;
     }
-    if (!(B * B > 0.0f)) {
+    if (!(area > 0.0f)) {
         // Too small a diameter has no socket area to bear on.
         b.missing = "SOCKET DIAMETER";
         return b;
@@ -50,7 +54,6 @@ StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B
     }
     const float ksp = (3.0f + spacing / B) / (10.0f * std::sqrt(joint));
     b.qbf = 3.0f * ksp * (qur / 2000.0f) * 0.7854f * (B * B);
-    b.ab = 0.7854f * (B * B);
     if (type == 4 && quLimited <= 144000.0f) {
         b.qbf = 0.0f;
     }

@@ -20,12 +20,15 @@ RockValues rockValues(float qur, float qucon, float bds, float dRatio, int type,
 
 struct StrongRockBase {
     const char* missing = nullptr; // the value that leaves the socket rule undefined
-    float qbf = 0.0f;              // tons
-    float ab = 0.0f;               // socket area, ft2
+    float qbf = 0.0f;              // tons; 0 when the rule is undefined
+    float ab = 0.0f;               // socket area, ft2; 0 when the diameter gives none
 };
 
 // Base of a strong-rock socket of diameter B; quLimited is the
-// concrete-limited strength of the side rule.
+// concrete-limited strength of the side rule. A spacing of 0, a diameter
+// without area or a joint term 1 + 300 thickness/spacing not above 0 leaves
+// the rule undefined: no base resistance, the socket area as the diameter
+// gives it.
 StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B, int type,
                               float quLimited);
 

@@ -381,20 +381,82 @@ TEST_F(CapacityRun, MissingRockValuesGiveNoResistanceAndOneNotePerLayer) {
     const RunOutput out = analyse(in);
     EXPECT_EQ(out.status, 0);
     const CapacityState& cap = run_->capacity;
-    EXPECT_FLOAT_EQ(cap.z.QSZ.get(15), cap.z.QSZ.get(10));
+    // The strong rock keeps its side (4.743 tsf on the socket perimeter,
+    // scaled to 3.5/3 for the second diameter) and loses its base; the weak
+    // rock loses both.
+    EXPECT_NEAR(cap.z.QSZ.get(15) - cap.z.QSZ.get(10), 5.0f * 4.7434f * 3.142f * 2.0f * 3.5f / 3.0f,
+                0.01f);
     EXPECT_FLOAT_EQ(cap.z.QBZ.get(15), 0.0f);
+    EXPECT_FLOAT_EQ(cap.z.QSZ.get(30), cap.z.QSZ.get(20));
     EXPECT_FLOAT_EQ(cap.z.QBZ.get(30), 0.0f);
-    const std::string rock = "NOTE: LAYER  2 (STRONG ROCK) HAS NO SPACING OF DISCONTINUITIES.";
+    const std::string rock = "NOTE: LAYER  2 (STRONG ROCK) HAS NO SPACING OF DISCONTINUITIES.\n"
+                             "           ITS FEET CARRY NO BASE RESISTANCE.\n";
     const std::string weak =
-        "NOTE: LAYER  3 (WEAK ROCK) HAS NO UNIAXIAL COMPRESSIVE STRENGTH OF THE ROCK.";
+        "NOTE: LAYER  3 (WEAK ROCK) HAS NO UNIAXIAL COMPRESSIVE STRENGTH OF THE ROCK.\n"
+        "           ITS FEET THAT NEED IT CARRY NO SIDE AND NO BASE RESISTANCE.\n";
     ASSERT_NE(out.notes.find(rock), std::string::npos) << out.notes;
     EXPECT_EQ(out.notes.find(rock, out.notes.find(rock) + 1), std::string::npos);
-    EXPECT_NE(out.notes.find(weak), std::string::npos);
+    EXPECT_NE(out.notes.find(weak), std::string::npos) << out.notes;
     EXPECT_EQ(out.report.find("nan"), std::string::npos);
     EXPECT_EQ(out.report.find("Inf"), std::string::npos);
     // Two diameters were computed.
     EXPECT_NE(out.report.find("DIAMETER OF STEM          =    3.500"), std::string::npos);
 }
+
+// Strong rock whose socket rule is undefined: one type-7 layer 0 to 40 ft of
+// 150000 lb/ft2 (concrete stronger), a 3-ft shaft to 20 ft, rows printed
+// every 10 ft.
+struct UndefinedBaseCase {
+    const char* missing; // what the note names
+    float spacing;
+    float thickness;
+    float socketDiameter;
+};
+
+class StrongRockWithoutBase : public CapacityRun,
+                              public testing::WithParamInterface<UndefinedBaseCase> {};
+
+TEST_P(StrongRockWithoutBase, KeepsTheSideAndTheSocketArea) {
+    const UndefinedBaseCase& c = GetParam();
+    AnalysisInput in = baseInput();
+    in.DGH = 20.0f;
+    in.OUTINC = 10.0f;
+    const int R = addLayer(in, 7, 40.0f);
+    in.QUR[R] = {150000.0f, 150000.0f};
+    in.QUCON[R] = {1e6f, 1e6f};
+    in.CS[R] = {c.spacing, c.spacing};
+    in.DISCT[R] = {c.thickness, c.thickness};
+    in.BDS[R] = {c.socketDiameter, c.socketDiameter};
+    in.EL[R] = {1e6f * 144.0f / 2000.0f, 1e6f * 144.0f / 2000.0f};
+    in.RQD[R] = {100.0f, 100.0f};
+    const RunOutput out = analyse(in);
+    EXPECT_EQ(out.status, 0);
+    // 2.5 x 144 sqrt(150000/144) / 2000 = 5.8095 tsf on 3.142 x 3 ft (the
+    // socket's perimeter, or the shaft's without a socket diameter).
+    EXPECT_NE(out.report.find("     10.0     2.62   547.60     0.00   547.60   547.60   219.04"),
+              std::string::npos)
+        << out.report;
+    EXPECT_NE(out.report.find("     20.0     5.24  1095.20     0.00  1095.20  1095.20   438.08"),
+              std::string::npos);
+    const CapacityState& cap = run_->capacity;
+    EXPECT_FLOAT_EQ(cap.z.QBZ.get(20), 0.0f);
+    // The socket area of a 3-ft socket, or the shaft's base without one.
+    EXPECT_FLOAT_EQ(cap.geo.Ab, c.socketDiameter > 0.0f ? 0.7854f * 9.0f : 3.142f * 9.0f / 4.0f);
+    EXPECT_NE(out.notes.find(std::string("(STRONG ROCK) HAS NO ") + c.missing +
+                             ".\n           ITS FEET CARRY NO BASE RESISTANCE.\n"),
+              std::string::npos)
+        << out.notes;
+    if (c.socketDiameter > 0.0f) {
+        // The socket carries its side alone: the curve rises to about 1095 tons.
+        EXPECT_NEAR(run_->settlement.columns.load[1][15], 1095.2f, 0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrongRockWithoutBase,
+    testing::Values(UndefinedBaseCase{"SPACING OF DISCONTINUITIES", 0.0f, 0.0f, 3.0f},
+                    UndefinedBaseCase{"SOCKET DIAMETER", 1.0f, 0.0f, 0.0f},
+                    UndefinedBaseCase{"THICKNESS OF DISCONTINUITIES", 1.0f, -0.01f, 3.0f}));
 
 TEST_F(CapacityRun, ShortProfileAsksForMoreDepth) {
     AnalysisInput in = baseInput();
