@@ -2,6 +2,7 @@
 
 #include "capacity/capacity_stage.h"
 #include "capacity/diameter_capacity.h"
+#include "capacity/diameter_series.h"
 #include "entry/run_state.h"
 #include "entry/run_status.h"
 #include "input/input_stage.h"
@@ -61,15 +62,14 @@ void runDiameterSeries(Run& run) {
     cap.dRatio = 1.0f;
     cap.weakRockCount = 0;
     cap.weakRockSum = 0.0f;
-    // The series steps by half a foot; SI projects step by 0.1524 m.
-    const float step = in.isSI() ? 0.1524f * in.conv.length : 0.5f;
+    const float step = diameterStep(in);
     do {
         if (!runDiameter(run)) {
             return;
         }
         cap.D = cap.D + step;
         cap.dRatio = cap.D / in.DSTART;
-    } while (in.DIALIM + 0.02f > cap.D);
+    } while (seriesGoesOnTo(in, cap.D));
     SettlementStage settlement = settlementStage(run);
     completeLoadSettlement(settlement);
 }

@@ -6,16 +6,6 @@
 
 namespace veska {
 
-int plotDiameterCount(float DSTART, float DIALIM) {
-    const float steps = (DIALIM - DSTART) / 0.5f;
-    // Odd input must not overflow the integer; the series itself is bounded
-    // the same way by its caller.
-    if (!(steps > -1.0f) || !(steps < 1.0e6f)) {
-        return 1;
-    }
-    return static_cast<int>(std::trunc(steps)) + 1;
-}
-
 std::array<float, 7> plotCapacityNumbers(const PlotCapacityRow& row, const PlotDesign& design) {
     std::array<float, 7> n = {row.length, row.qs, row.qb, row.qu, 0.0f, 0.0f, 0.0f};
     if (design.lrfd) {

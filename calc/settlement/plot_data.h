@@ -10,10 +10,6 @@
 
 namespace veska {
 
-// The diameter count of the block header: trunc((DIALIM - DSTART)/0.5) + 1,
-// diameters in ft.
-int plotDiameterCount(float DSTART, float DIALIM);
-
 // One capacity row as the report holds it (report units).
 struct PlotCapacityRow {
     float length = 0.f;
@@ -36,8 +32,8 @@ struct PlotDesign {
 std::array<float, 7> plotCapacityNumbers(const PlotCapacityRow& row, const PlotDesign& design);
 
 struct PlotBlock {
-    int diameterCount = 1;
-    int indicator = 0; // settlement-bounds indicator: above 1 writes three sets
+    int diameterCount = 1; // the diameters the series computes: as many blocks as the file holds
+    int indicator = 0;     // settlement-bounds indicator: above 1 writes three sets
     std::vector<std::array<float, 7>> rows;
 };
 

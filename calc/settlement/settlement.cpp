@@ -1,5 +1,6 @@
 #include "settlement/settlement.h"
 
+#include "capacity/diameter_series.h"
 #include "settlement/plot_data.h"
 #include "settlement/settlement_tables.h"
 #include "settlement/socket_settlement.h"
@@ -118,7 +119,7 @@ void writePlotBlock(SettlementStage& stage) {
     const CapacityState& cap = stage.capacity;
     const PlotDesign design{in.IDESIGN == 1, in.isSI(), in.FST, in.FSB};
     PlotBlock block;
-    block.diameterCount = plotDiameterCount(in.DSTART, in.DIALIM);
+    block.diameterCount = diameterCount(in);
     block.indicator = cap.settlementBounds;
     const long offset = 1 + static_cast<long>(std::trunc(in.TOPLENG + 0.5f)) +
                         static_cast<long>(std::trunc(in.BS + 0.5f));

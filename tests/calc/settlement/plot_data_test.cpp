@@ -7,19 +7,6 @@
 using namespace veska;
 using veska::testing_support::lines;
 
-TEST(PlotDiameterCount, TruncatedSeriesLength) {
-    struct Case {
-        float dstart, dialim;
-        int count;
-    };
-    for (const Case& c : {Case{3.0f, 3.0f, 1}, Case{3.0f, 5.0f, 5}, Case{3.0f, 4.4f, 3},
-                          // 1.98 steps: the series computes 3, 3.5 and 4 ft, one more
-                          // block than announced.
-                          Case{3.0f, 3.99f, 2}, Case{0.9144f * 3.2808f, 1.2192f * 3.2808f, 2}}) {
-        EXPECT_EQ(plotDiameterCount(c.dstart, c.dialim), c.count) << c.dstart << " " << c.dialim;
-    }
-}
-
 TEST(PlotCapacityNumbers, AsdAndLrfdColumns) {
     PlotCapacityRow row{20.0f, 60.0f, 90.0f, 150.0f, 50.0f, 30.0f, 45.0f};
     PlotDesign asd{false, false, 2.0f, 3.0f};

@@ -149,10 +149,7 @@ TEST(SettlementRun, EveryExampleWritesCompleteFiles) {
         EXPECT_EQ(r.status, 0);
         const auto b = blocks(r.plot);
         ASSERT_FALSE(b.empty());
-        // The SI example's series (0.9 to 1.2 m: 1.97 steps) holds one block
-        // more than its header announces.
-        const std::size_t announced = static_cast<std::size_t>(b.front().count);
-        EXPECT_EQ(b.size(), std::string(name) == "si_design_load.vkd" ? announced + 1 : announced);
+        EXPECT_EQ(b.size(), static_cast<std::size_t>(b.front().count));
         EXPECT_EQ(r.report.find("NaN"), std::string::npos);
         EXPECT_EQ(r.plot.find("NaN"), std::string::npos);
         EXPECT_EQ(r.report.find("Inf"), std::string::npos);
@@ -215,17 +212,29 @@ TEST(SettlementRun, IndicatorStaysThreeForALaterRockTip) {
     EXPECT_EQ(count(r.report, "LOAD SETTLEMENT RELATIONSHIP"), 1);
 }
 
-TEST(SettlementRun, DiameterCountsOfTheSeries) {
-    // DSTART = DIALIM: one block announced and written.
-    std::string one = replaceLine(example("clay_over_sand_en.vkd"), 3, "3 3 0 0 5 3 3600000 ");
-    auto b = blocks(runText(one).plot);
-    ASSERT_EQ(b.size(), 1u);
-    EXPECT_EQ(b[0].count, 1);
-    // (3.99 - 3)/0.5 = 1.98: two blocks announced, three diameters computed.
-    std::string more = replaceLine(example("clay_over_sand_en.vkd"), 3, "3 3.99 0 0 5 3 3600000 ");
-    b = blocks(runText(more).plot);
-    ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(b[0].count, 2);
+TEST(SettlementRun, EveryHeaderAnnouncesTheBlocksOfTheFile) {
+    struct Case {
+        const char* example;
+        const char* shaftLine; // line 4: the diameters and the rest of the shaft data
+        std::size_t blocks;
+    };
+    const Case cases[] = {
+        {"clay_over_sand_en.vkd", "3 3 0 0 5 3 3600000 ", 1},
+        {"clay_over_sand_en.vkd", "3 4.4 0 0 5 3 3600000 ", 3},
+        // (3.99 - 3)/0.5 = 1.98: the series reaches 4 ft, below 3.99 + 0.02.
+        {"clay_over_sand_en.vkd", "3 3.99 0 0 5 3 3600000 ", 3},
+        // SI steps of 0.1524 m: 0.9144, 1.0668 and 1.2192 m.
+        {"si_design_load.vkd", "0.9144 1.2192 0 0 1.5 1 25000000 ", 3},
+        // (1.2 - 0.9) m is 1.968 half feet: 0.9, 1.0524 and 1.2048 m.
+        {"si_design_load.vkd", "0.9 1.2 0 0 1.5 1 25000000 ", 3},
+    };
+    for (const Case& c : cases) {
+        const auto b = blocks(runText(replaceLine(example(c.example), 3, c.shaftLine)).plot);
+        ASSERT_EQ(b.size(), c.blocks) << c.shaftLine;
+        for (const Block& block : b) {
+            EXPECT_EQ(block.count, static_cast<int>(c.blocks)) << c.shaftLine;
+        }
+    }
 }
 
 TEST(SettlementRun, ShortProfileNoteGoesToTheConsoleOnly) {
