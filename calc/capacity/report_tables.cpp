@@ -24,6 +24,12 @@ const char* columnHeader(bool si, bool uplift, bool lrfd) {
     return lrfd ? kHeaderENCompressionLRFD : kHeaderENCompressionASD;
 }
 
+// Lengths that meet a bound of the printing-increment rows within this much
+// of the project's length unit lie on it: in 32-bit reals a row exactly at
+// the designated length (11.5824 m = 19 x 0.6096 m) falls on either side of
+// the bound by rounding alone.
+constexpr float kRowTie = 1e-4f;
+
 // Rounds a length in feet half up to whole feet, as the increment rows index
 // the depth arrays.
 long roundHalfUp(float v) {
@@ -85,16 +91,17 @@ void writeIncrementRows(CapacityStage& stage) {
 
     for (long k = 1; static_cast<float>(k) <= n; ++k) {
         const float zp = static_cast<float>(k) * in.OUTINC;
-        if (zp > lb) {
+        if (zp > lb + kRowTie) {
             break; // the increments only grow
         }
+        // A row at an upper bound is written, a row at the excluded top is not.
         bool write = false;
         if (si) {
             // Design-load mode gives the shaft length no value: the last row bounds the rows.
-            write = ignored / in.conv.length < zp &&
-                    (in.ICONTROL == 1 || zp <= in.DGH / in.conv.length);
+            write = ignored / in.conv.length + kRowTie < zp &&
+                    (in.ICONTROL == 1 || zp <= in.DGH / in.conv.length + kRowTie);
         } else {
-            write = zp > ignored;
+            write = zp > ignored + kRowTie;
         }
         if (!write) {
             continue;

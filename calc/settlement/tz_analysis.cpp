@@ -16,6 +16,9 @@ constexpr int kCurvePoints = 10;
 constexpr int kCurvesPerLayer = 5;
 constexpr int kMaxRepetitions = 1000; // per segment
 constexpr float kTolerance = 0.0001f; // in
+// A segment whose mid-depth lies within this much of the side-free depth
+// lies on it, in.
+constexpr float kSideFreeTie = 0.001f;
 
 using Points = std::array<float, kCurvePoints>;
 
@@ -194,7 +197,10 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
         s.zLo = s.lo < 0 ? 0.0f : curveDepth_[static_cast<std::size_t>(s.lo)];
         s.zHi = s.hi < 0 ? 0.0f : curveDepth_[static_cast<std::size_t>(s.hi)];
         s.EA = tableValue(eaDepth, eaValue, 3, zm);
-        s.transfer = !(zm > Ls);
+        // A mid-depth on the side-free depth keeps its transfer: the
+        // segments' mid-depths, stepped in 32-bit reals, meet it only
+        // within rounding.
+        s.transfer = !(zm > Ls + kSideFreeTie);
         zm -= delta_;
     }
 }

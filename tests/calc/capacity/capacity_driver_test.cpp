@@ -223,6 +223,32 @@ TEST_F(CapacityRun, PrintingIncrementRows) {
     }
 }
 
+TEST_F(CapacityRun, PrintingIncrementRowsOnTheirBoundsInSi) {
+    // SI rows every 0.6096 m down to a designated 11.5824 m (= 19 increments,
+    // 38 ft): the row at the designated length is written. With an ignored
+    // top of 1.2192 m (4 ft) the row there is not, the next one is.
+    struct Case {
+        float topMetres;
+        std::size_t rows;
+        const char* first;
+        const char* last;
+    };
+    for (const Case& c : {Case{0.0f, 19u, "      0.6", "     11.6"},
+                          Case{1.2192f, 17u, "      1.8", "     11.6"}}) {
+        AnalysisInput in = baseInput();
+        in.UNITSYS = "SI";
+        in.OUTINC = 0.6096f;
+        in.DGH = 11.5824f * in.conv.length;
+        in.TOPLENG = c.topMetres * in.conv.length;
+        addClay(in, 60.0f);
+        const RunOutput out = analyse(in);
+        const std::vector<std::string> rows = rowLines(out.report);
+        ASSERT_EQ(rows.size(), c.rows) << out.report;
+        EXPECT_EQ(rows.front().substr(0, 9), c.first);
+        EXPECT_EQ(rows.back().substr(0, 9), c.last);
+    }
+}
+
 TEST_F(CapacityRun, DesignLoadSearchStopsAtTheFirstSufficientRow) {
     AnalysisInput in = baseInput();
     in.ICONTROL = 1;

@@ -115,6 +115,28 @@ TEST(TzAnalysis, RigidShaftCarriesTheWholeSideAtLargeMovement) {
     EXPECT_NEAR(columns.load[3][15], (side / t + 200000 * 1.08) / 2000, 0.02);
 }
 
+TEST(TzAnalysis, SegmentOnTheSideFreeDepthKeepsItsTransfer) {
+    // A shaft of 18 ft in 15 segments of 14.4 in, its lowest 3 ft free of
+    // side resistance: the third segment's mid-depth lies on the side-free
+    // depth of 180 in and carries side resistance like one just above it.
+    // With equal stem and base diameters the stiffness does not depend on
+    // the side-free length.
+    auto headLoadAtFirstStep = [](float sideFreeFt) {
+        Profile p(2, 1.0f, 3.6e6f);
+        p.input.L = 18.0f;
+        p.input.NROW = 15;
+        p.input.Lx = sideFreeFt;
+        CapturedStreams s;
+        CurveColumns columns;
+        EXPECT_EQ(TzAnalysis(p.input).evaluate(1, s.streams, columns), SettlementOutcome::Done);
+        return columns.load[1][1];
+    };
+    const float onTheDepth = headLoadAtFirstStep(3.0f);
+    EXPECT_FLOAT_EQ(onTheDepth, headLoadAtFirstStep(2.99f));
+    // Dropped, its transfer would be missing from the head load.
+    EXPECT_LT(headLoadAtFirstStep(3.01f), 0.95f * onTheDepth);
+}
+
 TEST(TzAnalysis, DetailFileListsFiveCurvesPerLayerAndTheTipCurve) {
     Profile p(1, 1.0f, 3.6e6f);
     TzAnalysis tz(p.input);
