@@ -1,6 +1,6 @@
 // Time of one complete analysis run (input, capacity, load-settlement, all
 // output files) of a large and a small bundled project.
-#include "veska.h"
+#include "entry/veska.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // veska: the command-line runner of the analysis library.
-#include "veska.h"
+#include "entry/veska.h"
 
 #include <filesystem>
 #include <iostream>

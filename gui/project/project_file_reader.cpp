@@ -76,11 +76,14 @@ class ProjectFileReader {
 
     void readLayer(int layer) {
         const int soilType = in_.ReadInteger();
-        setSoilType(layer, soilType);
-        D_.Cell(lc::depth, layer).SetFloat(in_.ReadReal());
         const auto layout = rowLayout(soilType);
+        // A layer without a type of its own has no rows, and the library
+        // refuses a project that holds one: the file is refused here, as a
+        // layer count outside the table is.
         if (layout.empty())
-            return; // a layer line without rows, as the writer leaves it
+            in_.Reject(QStringLiteral("The soil type must be between 1 and 9."));
+        D_.Cell(lc::soilType, layer).SetInt(soilType);
+        D_.Cell(lc::depth, layer).SetFloat(in_.ReadReal());
         TGridTable* properties = D_.Cell(lc::layerData, layer).GetTable();
         if (properties == nullptr)
             return;
@@ -92,18 +95,6 @@ class ProjectFileReader {
             readCoefficients(*properties, choice == 1 ? sand_column::ko : sand_column::beta);
         } else if (isCohesiveType(soilType)) {
             readCoefficients(*properties, cohesive_column::alpha);
-        }
-    }
-
-    // A soil type outside 1 to 9 has no property table; the table keeps the
-    // value and the layer its former data, as after such an entry in the
-    // table window, and the layer line is read without rows.
-    void setSoilType(int layer, int soilType) {
-        try {
-            D_.Cell(lc::soilType, layer).SetInt(soilType);
-        } catch (const tables::EListError&) {
-            if (!rowLayout(soilType).empty())
-                throw;
         }
     }
 

@@ -1,5 +1,5 @@
 // The command-line runner, run as a user would.
-#include "input_test_support.h"
+#include "run_test_support.h"
 
 #include <gtest/gtest.h>
 

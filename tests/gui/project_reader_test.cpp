@@ -154,6 +154,8 @@ TEST_F(ProjectReaderTest, BadWordsAreReportedWithTheirLineAndItem) {
          "Error on Line 5 Item 1\rThe number of layers must be between 1 and 20."},
         {4, "0 0 1500 2.5 3 ",
          "Error on Line 5 Item 1\rThe number of layers must be between 1 and 20."},
+        {5, "10 5 ", "Error on Line 6 Item 1\rThe soil type must be between 1 and 9."},
+        {5, "0 5 ", "Error on Line 6 Item 1\rThe soil type must be between 1 and 9."},
         {13, "", "Error on Line 14 Item 1\rA floating point number was expected but not found."},
         {25, "600 6.5 620 630 640 1005 650 660 2005 0.55 0.65 ",
          "Error on Line 26 Item 2\rAn integer was expected but not found."},
@@ -196,15 +198,19 @@ TEST_F(ProjectReaderTest, MissingFileGivesThePlatformText) {
     EXPECT_EQ(D().RowCount(), 1);
 }
 
-TEST_F(ProjectReaderTest, LayerOfUnknownSoilTypeIsReadWithoutRows) {
-    const QByteArray file = "t\n1 \n1 1 1 1 1 2 \n3 3 0 0 0 0 0 \n2 0 0 2.5 3 \n12 7.5 \n2 20 \n"
-                            "6 100 0.0 1000 4 0 0 1 1 \n7 110 0.0 1200 5 0 0 1 1 \n0.5 0.45 \n";
-    ASSERT_EQ(load(file), std::nullopt);
-    EXPECT_EQ(D().Cell(lc::soilType, 0).GetInt(), 12);
+TEST_F(ProjectReaderTest, LayerOfUnknownSoilTypeIsRefusedKeepingWhatWasRead) {
+    const QByteArray file = "t\n1 \n1 1 1 1 1 2 \n3 3 0 0 0 0 0 \n2 0 0 2.5 3 \n2 7.5 \n"
+                            "6 100 0.0 1000 4 0 0 1 1 \n7 110 0.0 1200 5 0 0 1 1 \n0.5 0.45 \n"
+                            "12 20 \n";
+    EXPECT_EQ(load(file), QStringLiteral("Error on Line 10 Item 1\rThe soil type must be between 1 "
+                                         "and 9."));
+    EXPECT_EQ(data.Title, "t");
+    EXPECT_EQ(data.MinDiameter, 3);
+    EXPECT_EQ(D().RowCount(), 2);
+    EXPECT_EQ(D().Cell(lc::soilType, 0).GetInt(), 2);
     EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 7.5L);
-    EXPECT_EQ(D().Cell(lc::soilType, 1).GetInt(), 2);
-    EXPECT_EQ(layerData(1).Cell(cohesive_column::alpha, 1).GetFloat(), 0.45L);
-    EXPECT_EQ(projectFileText(data), file);
+    EXPECT_EQ(layerData(0).Cell(cohesive_column::alpha, 1).GetFloat(), 0.45L);
+    EXPECT_NE(D().Cell(lc::soilType, 1).GetInt(), 12);
 }
 
 } // namespace

@@ -1,0 +1,182 @@
+#include "capacity/capacity_rows.h"
+
+#include "capacity/capacity_stage.h"
+#include "capacity/capacity_walk.h"
+#include "capacity/report_tables.h"
+
+#include <cmath>
+
+namespace veska {
+
+namespace {
+
+// Layer values beyond the last entry (the tip below the profile) are 0.
+template <typename T> T layerValue(const LayerArray<T>& a, int I) {
+    return I >= 0 && I < static_cast<int>(a.size()) ? a[static_cast<size_t>(I)] : T{};
+}
+
+float divided(float a, float b) {
+    return b != 0.0f ? a / b : 0.0f;
+}
+
+void recordTipLayer(CapacityState& cap, const AnalysisInput& in, int tip, float depth, float qs) {
+    LayerRecord& r = cap.layers[static_cast<size_t>(tip)];
+    r.tipDepth = depth;
+    r.tipType = layerValue(in.ISOIL, tip);
+    r.qsc = qs;
+}
+
+} // namespace
+
+float averagedBase(const DepthArrays& z, float D, long nb, long i, int N2) {
+    const long m0 = nb + i + 1;
+    if (D < 1.0f) {
+        return z.QBZ.get(m0);
+    }
+    const bool soilTip = z.ROCKZ.get(m0) == 1.0f;
+    float remembered = 0.0f;
+    float sumW = 0.0f;
+    float sumWQ = 0.0f;
+    for (long m = m0; m <= nb + i + N2; ++m) {
+        const float x = static_cast<float>(m - m0) / static_cast<float>(N2);
+        const float w = x <= 0.5f ? 0.6f * x / 0.5f : 0.6f * (2.0f - x) / 1.5f;
+        float q = z.QBZ.get(m);
+        if (z.ROCKZ.get(m) == 1.0f) {
+            remembered = q;
+        } else if (soilTip) {
+            q = remembered;
+        }
+        sumW += w;
+        sumWQ += w * q;
+    }
+    // A zone of a single foot has no weight: that foot alone stands for it.
+    return sumW > 0.0f ? sumWQ / sumW : z.QBZ.get(m0);
+}
+
+int tipLayerOf(const AnalysisInput& in, float L) {
+    const int last = in.NLAYER < kLayerEntries ? in.NLAYER : kLayerEntries;
+    for (int I = 2; I <= last; ++I) {
+        if (in.DEPTH[I] > L) {
+            return I;
+        }
+    }
+    return last + 1;
+}
+
+RowsEnd runRows(CapacityStage& stage) {
+    AnalysisInput& in = stage.in;
+    CapacityState& cap = stage.capacity;
+    const ShaftGeometry& g = cap.geo;
+    DepthArrays& z = cap.z;
+    const bool si = in.isSI();
+    const bool lrfd = in.IDESIGN == 1;
+    const float lengthDiv = si ? in.conv.length : 1.0f;
+    const float forceDiv = si ? in.conv.load : 1.0f;
+    const float volumeDiv = si ? in.conv.volume : 1.0f;
+    const float perVolumeDiv = si ? in.conv.load / in.conv.volume : 1.0f;
+
+    const long nb = static_cast<long>(std::trunc(g.Hb + cap.BSwork));
+    cap.firstRowIndex = nearestFoot(cap.BSwork + in.TOPLENG + g.Hb) + 1;
+    const long last = cap.deepest.index - g.N2 - nb - 1;
+    if (last < 0) {
+        writeIncreaseSoilDepth(stage);
+    }
+    cap.rows.clear();
+    cap.lastRowIndex = -1;
+    cap.handover = SettlementHandover{};
+    cap.handover.D = g.D;
+    cap.handover.Db = g.Db;
+    cap.handover.HbPlusBS = g.Hb + cap.BSwork;
+    cap.handover.dRatio = cap.dRatio;
+    int previousTip = 1;
+    RowsEnd end = RowsEnd::NoRows;
+
+    for (long i = cap.firstRowIndex; i <= last; ++i) {
+        float qb = averagedBase(z, g.D, nb, i, g.N2);
+        const float qs = z.QSZ.get(i);
+        const float L = z.ZZ.get(i) != 0.0f ? z.ZZ.get(i) : static_cast<float>(i);
+        const float vz = z.VZ.get(i);
+        const float volume = vz > 0.01f ? vz : cap.rowVolume;
+        cap.rowVolume = volume;
+        const int tip = tipLayerOf(in, L);
+        z.QBLZ.set(i, layerValue(in.LRFDB, tip) * qb);
+        if (in.ILOAD == 2) {
+            const float buoyancy =
+                L > in.WTD ? (L - in.WTD) * 0.0312f * (g.D * g.D) * 0.7854f : 0.0f;
+            qb = volume * 27.0f * 150.0f / 2000.0f - buoyancy;
+            in.FSB = 1.0f;
+            z.QBLZ.set(i, qb);
+        }
+        const float qu = qs + qb;
+        const float qdn = divided(qs, in.FST) + divided(qb, in.FSB);
+        ResultRow row;
+        row.length = L / lengthDiv;
+        row.volume = volume / volumeDiv;
+        row.qs = qs / forceDiv;
+        row.qb = qb / forceDiv;
+        row.qu = qu / forceDiv;
+        float allowable = qdn;
+        if (lrfd) {
+            const float lrfdQs = z.QSLZ.get(i);
+            const float lrfdQb = z.QBLZ.get(i);
+            allowable = lrfdQs + lrfdQb;
+            row.col6 = lrfdQs / forceDiv;
+            row.col7 = lrfdQb / forceDiv;
+            row.col8 = allowable / forceDiv;
+        } else {
+            row.col6 = (qs + divided(qb, in.FSB)) / forceDiv;
+            row.col7 = qdn / forceDiv;
+            row.col8 = divided(qu, volume) / perVolumeDiv;
+        }
+        z.FSZPSI.set(i, z.FSZ.get(i) * 2000.0f / 144.0f);
+        z.ZZIN.set(i, z.ZZ.get(i) * 12.0f);
+        cap.lastRowIndex = i;
+
+        const std::string text = formatResultRow(si, row);
+        stage.streams.toConsole(text);
+        if (in.ICONTROL == 1) {
+            stage.streams.toReport(text);
+        }
+        cap.rows.push_back(row);
+
+        int rockLike = 0;
+        for (int I = 2; I <= previousTip && I <= kLayerEntries; ++I) {
+            if (in.ISOIL[I] > 3) {
+                ++rockLike;
+            }
+        }
+        in.NROCKLIKE = rockLike;
+        previousTip = tip;
+
+        cap.handover.tipLayer = tip;
+        cap.handover.qsTons = qs;
+        cap.handover.qbTons = qb;
+        cap.handover.lastLength = L;
+        if (in.ICONTROL == 1 && allowable > in.P) {
+            cap.designLoadReached = true;
+            recordTipLayer(cap, in, tip, L - cap.BSwork - g.Hb, qs);
+            cap.handover.tipDepth = L - cap.BSwork - g.Hb;
+            end = RowsEnd::DesignLoadReached;
+            break;
+        }
+        if (in.ICONTROL == 2 && L >= in.DGH) {
+            recordTipLayer(cap, in, tip, L, qs);
+            const int type = layerValue(in.ISOIL, tip);
+            if (type < 4 || type > 7) {
+                cap.settlementBounds = 3;
+            }
+            cap.weakRockCount = 0;
+            cap.weakRockSum = 0.0f;
+            cap.handover.tipDepth = L;
+            end = RowsEnd::DesignatedLength;
+            break;
+        }
+        recordTipLayer(cap, in, tip, L - cap.BSwork - g.Hb, qs);
+        cap.handover.tipDepth = L;
+        end = RowsEnd::NoStop;
+    }
+    cap.handover.end = end;
+    return end;
+}
+
+} // namespace veska

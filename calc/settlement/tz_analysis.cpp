@@ -1,0 +1,424 @@
+#include "settlement/tz_analysis.h"
+
+#include "format/fortran_format.h"
+#include "format/run_streams.h"
+#include "settlement/settlement_interpolation.h"
+#include "settlement/settlement_notes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veska {
+
+namespace {
+
+constexpr int kCurvePoints = 10;
+constexpr int kCurvesPerLayer = 5;
+constexpr int kMaxRepetitions = 1000; // per segment
+constexpr float kTolerance = 0.0001f; // in
+// A segment whose mid-depth lies within this much of the side-free depth
+// lies on it, in.
+constexpr float kSideFreeTie = 0.001f;
+
+using Points = std::array<float, kCurvePoints>;
+
+// Normalised movements (times d) of the side curves.
+constexpr Points kSandMovement = {0.f,    0.001f, 0.002f, 0.003f, 0.005f,
+                                  0.006f, 0.008f, 0.012f, 0.016f, 0.1f};
+constexpr Points kClayMovement = {0.f,    0.001f, 0.002f, 0.003f, 0.005f,
+                                  0.006f, 0.008f, 0.012f, 0.016f, 0.02f};
+
+// Normalised load transfer (times fmax) of the side curves, by bound.
+constexpr std::array<Points, 3> kSandTransfer = {{
+    {0.f, 0.335f, 0.58f, 0.72f, 0.86f, 0.91f, 0.95f, 0.965f, 0.96f, 0.95f},
+    {0.f, 0.45f, 0.76f, 0.9f, 0.98f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+    {0.f, 0.22f, 0.4f, 0.54f, 0.74f, 0.82f, 0.9f, 0.93f, 0.92f, 0.9f},
+}};
+constexpr std::array<Points, 3> kClayTransfer = {{
+    {0.f, 0.51f, 0.72f, 0.9f, 0.925f, 0.945f, 0.955f, 0.925f, 0.9f, 0.835f},
+    {0.f, 0.74f, 0.92f, 0.97f, 1.01f, 1.02f, 1.02f, 1.0f, 0.96f, 0.92f},
+    {0.f, 0.29f, 0.52f, 0.7f, 0.84f, 0.87f, 0.89f, 0.85f, 0.8f, 0.75f},
+}};
+
+// Tip curves: movements (times the larger of base and stem diameter) and
+// loads (times the ultimate base resistance), by bound.
+constexpr Points kTipMovement = {0.f,   0.005f, 0.01f, 0.015f, 0.025f,
+                                 0.03f, 0.04f,  0.05f, 0.07f,  0.1f};
+constexpr std::array<Points, 3> kSandTip = {{
+    {0.f, 0.175f, 0.345f, 0.485f, 0.64f, 0.73f, 0.88f, 1.015f, 1.195f, 1.46f},
+    {0.f, 0.25f, 0.48f, 0.67f, 0.76f, 0.84f, 0.96f, 1.08f, 1.28f, 1.61f},
+    {0.f, 0.1f, 0.21f, 0.3f, 0.52f, 0.62f, 0.8f, 0.95f, 1.11f, 1.32f},
+}};
+constexpr std::array<Points, 3> kClayTip = {{
+    {0.f, 0.395f, 0.56f, 0.7f, 0.865f, 0.9f, 0.95f, 0.97f, 0.98f, 0.991f},
+    {0.f, 0.59f, 0.75f, 0.86f, 0.96f, 0.98f, 0.995f, 0.995f, 0.994f, 0.992f},
+    {0.f, 0.2f, 0.37f, 0.54f, 0.77f, 0.82f, 0.9f, 0.94f, 0.97f, 0.99f},
+}};
+
+struct Labels {
+    const char* length;
+    const char* force;
+    const char* stress;
+};
+
+Labels labels(bool si) {
+    return si ? Labels{" M.", "KN.", "KPA"} : Labels{"IN.", "ton", "PSI"};
+}
+
+} // namespace
+
+std::array<float, kSettlementSteps + 1> assumedTipMovements(float d) {
+    std::array<float, kSettlementSteps + 1> w = {
+        0.f,   0.00001f, 0.00005f, 0.0001f, 0.005f, 0.0075f, 0.01f, 0.025f,
+        0.05f, 0.075f,   0.1f,     0.25f,   0.5f,   0.f,     0.f,   0.f};
+    w[13] = 0.01f * d;
+    if (w[13] < 0.5f) {
+        w[13] = 0.5f * 1.25f;
+    }
+    w[14] = 0.025f * d;
+    if (w[14] < w[13]) {
+        w[14] = 1.25f * w[13];
+    }
+    w[15] = 0.05f * d;
+    if (w[15] < w[14]) {
+        w[15] = 1.25f * w[14];
+    }
+    return w;
+}
+
+TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
+    d_ = 12.0f * in_.D;
+    Lin_ = 12.0f * in_.L;
+    const std::size_t n = in_.layers.size();
+
+    // Layer extents in inches, joined so that each layer starts where the
+    // one above ends; the strength table keeps the depths as recorded.
+    std::vector<float> top(n), bottom(n);
+    strengthDepth_.reserve(2 * n);
+    strengthValue_.reserve(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const TzLayer& layer = in_.layers[i];
+        top[i] = 12.0f * layer.firstFootDepth;
+        bottom[i] = 12.0f * layer.lastFootDepth;
+        if (bottom[i] - top[i] < 1e-12f) {
+            bottom[i] = top[i] + 0.1f;
+        }
+        if (i > 0) {
+            top[i] = bottom[i - 1];
+        }
+        strengthDepth_.push_back(12.0f * layer.firstFootDepth);
+        strengthValue_.push_back(layer.fsFirst * 2000.0f / 144.0f);
+        strengthDepth_.push_back(12.0f * layer.lastFootDepth);
+        strengthValue_.push_back(layer.fsLast * 2000.0f / 144.0f);
+    }
+
+    // Five curves per layer.
+    const std::size_t curves = kCurvesPerLayer * n;
+    curveDepth_.reserve(curves);
+    curveSand_.reserve(curves);
+    for (std::size_t i = 0; i < n; ++i) {
+        float c1 = top[i];
+        const float c3 = (top[i] + bottom[i]) / 2.0f;
+        const float c2 = (c1 + c3) / 2.0f;
+        const float c5 = bottom[i] - 0.01f;
+        const float c4 = (c3 + c5) / 2.0f;
+        if (i > 0) {
+            c1 = top[i] + 12.01f;
+        }
+        for (float c : {c1, c2, c3, c4, c5}) {
+            curveDepth_.push_back(c);
+            curveSand_.push_back(in_.layers[i].type == 1);
+        }
+    }
+
+    // Maximum load transfer: the per-foot table, the deepest curve the
+    // strength table.
+    curveFmax_.resize(curves);
+    for (std::size_t j = 0; j < curves; ++j) {
+        if (j + 1 < curves) {
+            curveFmax_[j] =
+                tableValue(in_.footDepthIn.data(), in_.footFsPsi.data(),
+                           std::min(in_.footDepthIn.size(), in_.footFsPsi.size()), curveDepth_[j]);
+        } else {
+            curveFmax_[j] = tableValue(strengthDepth_.data(), strengthValue_.data(),
+                                       strengthDepth_.size(), curveDepth_[j]);
+        }
+    }
+
+    for (std::size_t p = 0; p < kCurvePoints; ++p) {
+        curveMovement_[1][p] = d_ * kSandMovement[p];
+        curveMovement_[0][p] = d_ * kClayMovement[p];
+    }
+    for (std::size_t b = 0; b < 3; ++b) {
+        curveLoad_[b].resize(curves);
+        for (std::size_t j = 0; j < curves; ++j) {
+            const Points& t = curveSand_[j] ? kSandTransfer[b] : kClayTransfer[b];
+            for (std::size_t p = 0; p < kCurvePoints; ++p) {
+                curveLoad_[b][j][p] = curveFmax_[j] * t[p];
+            }
+        }
+    }
+
+    w_ = assumedTipMovements(d_);
+    // The per-foot table is read only here; the model may outlive it.
+    in_.footDepthIn = {};
+    in_.footFsPsi = {};
+
+    // Segments from the tip upward, with their depth interpolation and
+    // stiffness, the same for every bound and step.
+    if (in_.NROW <= 0) {
+        return;
+    }
+    delta_ = Lin_ / static_cast<float>(in_.NROW);
+    const float Ls = Lin_ - 12.0f * in_.Lx;
+    const float EAs = 0.7854f * (d_ * d_) * in_.E;
+    const float EAb = 0.7854f * (in_.DbIn * in_.DbIn) * in_.E;
+    const float eaDepth[3] = {0.0f, Ls, Lin_};
+    const float eaValue[3] = {EAs, EAs, EAb};
+    segments_.resize(static_cast<std::size_t>(in_.NROW));
+    float zm = Lin_ - delta_ / 2.0f;
+    for (auto& s : segments_) {
+        s.zm = zm;
+        std::size_t j = 0;
+        while (j < curves && !(curveDepth_[j] > zm)) {
+            ++j;
+        }
+        if (curves == 0) {
+            s.lo = s.hi = -1;
+        } else if (j == curves) {
+            s.lo = s.hi = static_cast<int>(curves) - 1;
+        } else if (j == 0) {
+            s.lo = -1;
+            s.hi = 0;
+        } else {
+            s.lo = static_cast<int>(j) - 1;
+            s.hi = static_cast<int>(j);
+        }
+        s.zLo = s.lo < 0 ? 0.0f : curveDepth_[static_cast<std::size_t>(s.lo)];
+        s.zHi = s.hi < 0 ? 0.0f : curveDepth_[static_cast<std::size_t>(s.hi)];
+        s.EA = tableValue(eaDepth, eaValue, 3, zm);
+        // A mid-depth on the side-free depth keeps its transfer: the
+        // segments' mid-depths, stepped in 32-bit reals, meet it only
+        // within rounding.
+        s.transfer = !(zm > Ls + kSideFreeTie);
+        zm -= delta_;
+    }
+}
+
+float TzAnalysis::strengthCurveEnd() const {
+    return strengthDepth_.empty() ? 0.0f : strengthDepth_.back();
+}
+
+bool TzAnalysis::tipIsClayFamily() const {
+    const int type = in_.layers.empty() ? 0 : in_.layers.back().type;
+    return type != 1 && type != 8 && type != 9;
+}
+
+bool TzAnalysis::tipNeedsDepthCheck() const {
+    const int type = in_.layers.empty() ? 0 : in_.layers.back().type;
+    return type != 1;
+}
+
+TzAnalysis::TipCurve TzAnalysis::tipCurve(int bound) const {
+    const Points& q = tipIsClayFamily() ? kClayTip[static_cast<std::size_t>(bound - 1)]
+                                        : kSandTip[static_cast<std::size_t>(bound - 1)];
+    const float dt = in_.DbIn > d_ ? in_.DbIn : d_;
+    TipCurve tip;
+    for (std::size_t m = 0; m < kCurvePoints; ++m) {
+        tip.movement[m] = dt * kTipMovement[m];
+        tip.load[m] = in_.QBLb * q[m];
+    }
+    return tip;
+}
+
+float TzAnalysis::curveValue(int curve, float m, int bound) const {
+    const auto j = static_cast<std::size_t>(curve);
+    const Points& movement = curveMovement_[curveSand_[j] ? 1 : 0];
+    const Points& load = curveLoad_[static_cast<std::size_t>(bound - 1)][j];
+    return tableValue(movement.data(), load.data(), kCurvePoints, m);
+}
+
+float TzAnalysis::transfer(const Segment& s, float m, int bound) const {
+    if (!s.transfer || s.hi < 0) {
+        return 0.0f;
+    }
+    const float tauHi = curveValue(s.hi, m, bound);
+    if (s.lo == s.hi) {
+        return tauHi;
+    }
+    const float tauLo = s.lo < 0 ? 0.0f : curveValue(s.lo, m, bound);
+    return tauLo + (tauHi - tauLo) * (s.zm - s.zLo) / (s.zHi - s.zLo);
+}
+
+void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
+    static const fmt::Layout heading("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ',"
+                                     "'TRANSFER   PILE MOVEMENT')");
+    static const fmt::Layout units("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)");
+    static const fmt::Layout curveLine("(8X,I5,I11,E16.4)");
+    static const fmt::Layout pointLine("(40X,E17.4,E16.4)");
+    const Labels l = labels(in_.si);
+    const float lengthFactor = in_.si ? 0.0254f : 1.0f;
+    const float stressFactor = in_.si ? 6.895f : 1.0f;
+    detail << heading.write();
+    detail << units.write({l.length, l.stress, l.length});
+    const auto b = static_cast<std::size_t>(bound - 1);
+    for (std::size_t j = 0; j < curveDepth_.size(); ++j) {
+        detail << curveLine.write(
+            {static_cast<int>(j + 1), kCurvePoints, curveDepth_[j] * lengthFactor});
+        const Points& movement = curveMovement_[curveSand_[j] ? 1 : 0];
+        const Points& load = curveLoad_[b][j];
+        for (std::size_t p = 0; p < kCurvePoints; ++p) {
+            detail << pointLine.write({load[p] * stressFactor, movement[p] * lengthFactor});
+        }
+    }
+}
+
+void TzAnalysis::writeTipCurve(std::ostream& detail, const TipCurve& tip) const {
+    static const fmt::Layout heading("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)");
+    static const fmt::Layout pointLine("(E18.4,E19.4)");
+    const Labels l = labels(in_.si);
+    std::string out = heading.write({l.force, l.length});
+    for (std::size_t m = 0; m < kCurvePoints; ++m) {
+        const float load = in_.si ? tip.load[m] * 4.448f / 1000.0f : tip.load[m] / 2000.0f;
+        const float movement = in_.si ? tip.movement[m] * 0.0254f : tip.movement[m];
+        out += pointLine.write({load, movement});
+    }
+    detail << out;
+}
+
+void TzAnalysis::writeDetail(std::ostream& detail, int bound, SettlementOutcome outcome) const {
+    static const fmt::Layout note("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ',"
+                                  "'AND CLAY LAYERS ONLY.',/,/)");
+    detail << note.write();
+    writeCurves(detail, bound);
+    if (outcome == SettlementOutcome::BeyondStrengthCurve) {
+        return;
+    }
+    writeTipCurve(detail, tipCurve(bound));
+    if (outcome == SettlementOutcome::Done) {
+        detail << fmt::freeIntegers({1});
+    }
+}
+
+SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
+                                       CurveColumns& columns) const {
+    static const fmt::Layout beyond("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,"
+                                    "' IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE')");
+    if (tipNeedsDepthCheck() && Lin_ > strengthCurveEnd()) {
+        const std::string warning = beyond.write({Lin_});
+        streams.toReport(warning);
+        streams.toNotes(warning);
+        return SettlementOutcome::BeyondStrengthCurve;
+    }
+    const TipCurve tip = tipCurve(bound);
+
+    StepResults results;
+    bool stiff = !segments_.empty();
+    for (const Segment& s : segments_) {
+        stiff = stiff && s.EA > 0.0f && std::isfinite(s.EA);
+    }
+    if (!stiff) {
+        writeZeroCurveNote(streams, "LOAD-SETTLEMENT CURVE OF THE SHAFT",
+                           "THE AXIAL STIFFNESS OF THE SHAFT (DIAMETER OR ELASTIC MODULUS)");
+        streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
+        writeResults(streams, bound, columns, results);
+        return SettlementOutcome::Done;
+    }
+
+    const float half = delta_ / 2.0f;
+    for (int k = 1; k <= kSettlementSteps; ++k) {
+        const float wk = w_[static_cast<std::size_t>(k)];
+        float P = tableValue(tip.movement.data(), tip.load.data(), kCurvePoints, wk);
+        float u = wk;
+        results.tipLoad[static_cast<std::size_t>(k)] = P;
+        results.tipMove[static_cast<std::size_t>(k)] = wk;
+        if (k == 1) {
+            streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
+        }
+        float m = wk;
+        bool overflow = false;
+        for (const Segment& s : segments_) {
+            float Pe = P;
+            float ue = u;
+            bool converged = false;
+            for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
+                const float tau = transfer(s, m, bound);
+                const float F = 3.1416f * d_ * delta_ * tau;
+                Pe = P + F;
+                const float c = delta_ * (P + F / 2.0f) / s.EA;
+                ue = u + c;
+                const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / s.EA;
+                if (!std::isfinite(mNew)) {
+                    overflow = true;
+                    break;
+                }
+                if (!(std::fabs(mNew - m) > kTolerance)) {
+                    converged = true;
+                    break;
+                }
+                m = mNew;
+            }
+            if (!overflow && !converged) {
+                writeNotConvergedNote(streams, "THE LOAD-TRANSFER ITERATION OF THE SHAFT SEGMENTS",
+                                      kMaxRepetitions);
+                return SettlementOutcome::NotConverged;
+            }
+            P = Pe;
+            u = ue;
+            m = ue;
+            if (overflow || !std::isfinite(P) || !std::isfinite(u)) {
+                // A shaft of next to no stiffness moves beyond any number.
+                writeZeroCurveNote(
+                    streams, "LOAD-SETTLEMENT CURVE OF THE SHAFT",
+                    "THE AXIAL STIFFNESS OF THE SHAFT (DIAMETER OR ELASTIC MODULUS)");
+                writeResults(streams, bound, columns, StepResults{});
+                return SettlementOutcome::Done;
+            }
+        }
+        results.topLoad[static_cast<std::size_t>(k)] = P;
+        results.topMove[static_cast<std::size_t>(k)] = u;
+    }
+    writeResults(streams, bound, columns, results);
+    return SettlementOutcome::Done;
+}
+
+void TzAnalysis::writeResults(RunStreams& streams, int bound, CurveColumns& columns,
+                              const StepResults& r) const {
+    static const fmt::Layout titles[3] = {
+        fmt::Layout("(/,/,/,8X,'RESULT FROM TREND (AVERAGED) LINE')"),
+        fmt::Layout("(/,/,/,8X,'RESULT FROM UPPER-BOUND LINE')"),
+        fmt::Layout("(/,/,/,8X,'RESULT FROM LOWER-BOUND LINE')"),
+    };
+    static const fmt::Layout heading(
+        "(/,8X,'TOP  LOAD     TOP MOVEMENT       TIP LOAD  ',4X,'TIP  MOVEMENT')");
+    static const fmt::Layout units("(11X,A3,13X,A3,14X,A3,12X,A3)");
+    static const fmt::Layout row("(E17.4,3E16.4)");
+    const Labels l = labels(in_.si);
+    std::string out = titles[bound - 1].write();
+    out += heading.write();
+    out += units.write({l.force, l.length, l.force, l.length});
+    const auto top = static_cast<std::size_t>(2 * bound - 1);
+    const auto tipColumn = static_cast<std::size_t>(2 * bound);
+    for (std::size_t k = 1; k <= kSettlementSteps; ++k) {
+        float values[4];
+        if (in_.si) {
+            values[0] = r.topLoad[k] * 4.448f / 1000.0f;
+            values[1] = r.topMove[k] / 39.37f;
+            values[2] = r.tipLoad[k] * 4.448f / 1000.0f;
+            values[3] = r.tipMove[k] / 39.37f;
+        } else {
+            values[0] = r.topLoad[k] / 2000.0f;
+            values[1] = r.topMove[k];
+            values[2] = r.tipLoad[k] / 2000.0f;
+            values[3] = r.tipMove[k];
+        }
+        out += row.write({values[0], values[1], values[2], values[3]});
+        columns.load[top][k] = values[0];
+        columns.movement[top][k] = values[1];
+        columns.load[tipColumn][k] = values[2];
+        columns.movement[tipColumn][k] = values[3];
+    }
+    streams.toReport(out);
+}
+
+} // namespace veska
