@@ -16,7 +16,19 @@ std::optional<OpenFileChoice> WidgetFileDialogs::openFileName(const OpenFileRequ
     dialog.setDirectory(request.folder.isEmpty() || !QDir(request.folder).exists()
                             ? QDir::currentPath()
                             : request.folder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // Programs have no extension here: their filter lists executable files.
+    const auto listPrograms = [&dialog, &request](const QString& filter) {
+        const bool programs = request.programFilter >= 0 &&
+                              request.programFilter < request.filters.size() &&
+                              filter == request.filters[request.programFilter];
+        const QDir::Filters listed = QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot;
+        dialog.setFilter(programs ? listed | QDir::Executable : listed);
+    };
+    listPrograms(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, listPrograms);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return OpenFileChoice{dialog.selectedFiles().front(),

@@ -1,0 +1,182 @@
+#include "dialogs/widgets/input_dialog.h"
+
+#include "main/project_document.h"
+#include "units/widgets/data_edit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <memory>
+
+namespace veska {
+
+namespace {
+
+const QString activationTrackerName = QStringLiteral("InputDialogActivation");
+
+InputDialog* dialogOf(QMdiSubWindow* window) {
+    return window ? qobject_cast<InputDialog*>(window->widget()) : nullptr;
+}
+
+// One tracker per document area sees every change of the active child
+// window and runs the handlers in a fixed order: the window that loses the
+// activation stores its fields before the one that gains it loads its own,
+// so a value entered in one dialog shows in the next.
+void trackActivation(QMdiArea& area) {
+    if (area.findChild<QObject*>(activationTrackerName, Qt::FindDirectChildrenOnly))
+        return;
+    auto* tracker = new QObject(&area);
+    tracker->setObjectName(activationTrackerName);
+    auto current = std::make_shared<QPointer<QMdiSubWindow>>();
+    QObject::connect(&area, &QMdiArea::subWindowActivated, tracker,
+                     [current](QMdiSubWindow* window) {
+                         const QPointer<QMdiSubWindow> previous = *current;
+                         if (previous == window)
+                             return;
+                         *current = window;
+                         if (InputDialog* dialog = dialogOf(previous))
+                             dialog->Deactivate();
+                         if (InputDialog* dialog = dialogOf(window))
+                             dialog->Activate();
+                     });
+}
+
+} // namespace
+
+InputDialog::InputDialog(document::ProjectDocument& document, QWidget* parent)
+    : QWidget(parent), document_(&document) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            focused_ = now;
+    });
+    connect(&document, &document::ProjectDocument::unitsChanged, this, [this] { loadFields(); });
+}
+
+TDataEdit* InputDialog::addField(QGridLayout* grid, int row, const FieldSpec& spec) {
+    auto* label = new QLabel(this);
+    auto* field = new TDataEdit(this);
+    field->setObjectName(spec.name);
+    field->setCaption(spec.caption);
+    field->setUnitsString(spec.unitsString);
+    field->setEditLabel(label);
+    field->setMaxVal(spec.maxVal);
+    field->setToolTip(spec.hint);
+    label->setBuddy(field);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+    joinField(field, spec.marksModified);
+    return field;
+}
+
+void InputDialog::joinField(TDataEdit* field, bool marksModified) {
+    // Room for a value of 18 significant digits with its point.
+    const QFontMetrics metrics(field->font());
+    field->setMinimumWidth(metrics.horizontalAdvance(QString(20, u'0')) + 12);
+    connect(field, &QLineEdit::textEdited, this, [this, field, marksModified] {
+        edited_.insert(field);
+        if (marksModified)
+            document_->SetModified(true);
+    });
+    connect(field, &TDataEdit::exited, this, [this, field] { edited_.remove(field); });
+}
+
+void loadValue(TDataEdit* field, long double value) {
+    field->setNumber(value);
+    field->setCursorPosition(0);
+}
+
+void storeValue(const TDataEdit* field, long double& target) {
+    try {
+        target = field->Number();
+    } catch (const std::exception&) {
+        // left as it was
+    }
+}
+
+bool InputDialog::focusedFieldPasses() {
+    auto* field = qobject_cast<TDataEdit*>(focused_.data());
+    if (!field || !field->isEnabled())
+        return true;
+    // A field left with an accepted value need not be checked again.
+    if (!edited_.contains(field) && field->isValid())
+        return true;
+    return field->validate();
+}
+
+void InputDialog::Activate() {
+    if (bringingBack_) {
+        // Back after a refused deactivation: the entries stay as typed.
+        bringingBack_ = false;
+        return;
+    }
+    loadFields();
+}
+
+bool InputDialog::Deactivate() {
+    if (closed_)
+        return true;
+    if (!focusedFieldPasses()) {
+        bringBack();
+        return false;
+    }
+    storeFields();
+    return true;
+}
+
+void InputDialog::bringBack() {
+    QMdiArea* area = subWindow_ ? subWindow_->mdiArea() : nullptr;
+    if (!area || area->activeSubWindow() == subWindow_)
+        return;
+    bringingBack_ = true;
+    QTimer::singleShot(0, this, [this, area] {
+        if (subWindow_) {
+            if (subWindow_->isMinimized())
+                subWindow_->showNormal();
+            area->setActiveSubWindow(subWindow_);
+            if (focused_)
+                focused_->setFocus(Qt::OtherFocusReason);
+        }
+        bringingBack_ = false;
+    });
+}
+
+void InputDialog::closeEvent(QCloseEvent* event) {
+    if (!closed_ && !focusedFieldPasses()) {
+        event->ignore();
+        return;
+    }
+    if (!closed_)
+        storeFields();
+    closed_ = true;
+    event->accept();
+}
+
+bool InputDialog::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        attachToSubWindow();
+    return handled;
+}
+
+void InputDialog::attachToSubWindow() {
+    auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!window || window == subWindow_)
+        return;
+    subWindow_ = window;
+    // A fixed single border with the system menu and the minimise box.
+    window->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    if (layout())
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (QLayout* frame = window->layout())
+        frame->setSizeConstraint(QLayout::SetFixedSize);
+    if (QMdiArea* area = window->mdiArea())
+        trackActivation(*area);
+}
+
+} // namespace veska
