@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -55,6 +56,9 @@ InputDialog::InputDialog(document::ProjectDocument& document, QWidget* parent)
             focused_ = now;
     });
     connect(&document, &document::ProjectDocument::unitsChanged, this, [this] { loadFields(); });
+    // A dialog that refused to close when the project was replaced shows the
+    // new project, so nothing of the old one is stored into it.
+    connect(&document, &document::ProjectDocument::projectReplaced, this, [this] { loadFields(); });
 }
 
 TDataEdit* InputDialog::addField(QGridLayout* grid, int row, const FieldSpec& spec) {
@@ -82,7 +86,56 @@ void InputDialog::joinField(TDataEdit* field, bool marksModified) {
         if (marksModified)
             document_->SetModified(true);
     });
-    connect(field, &TDataEdit::exited, this, [this, field] { edited_.remove(field); });
+    connect(field, &TDataEdit::exited, this, [this, field] { checkStarted(field); });
+}
+
+void InputDialog::checkStarted(TDataEdit* field) {
+    if (inputSinceCheck_) {
+        inputSinceCheck_ = false;
+        failedInAction_ = false;
+        qApp->installEventFilter(this);
+    } else if (lastChecked_ && !lastChecked_->isValid()) {
+        // The field is left once more in the same action, now with the bound
+        // it was set to: the action stays refused.
+        failedInAction_ = true;
+    }
+    edited_.remove(field);
+    lastChecked_ = field;
+}
+
+bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+        // Input in a message box or a menu that drops down is part of the
+        // same action; input in the main window begins a new one.
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->window() == window()) {
+            inputSinceCheck_ = true;
+            qApp->removeEventFilter(this);
+        }
+        break;
+    case QEvent::FocusOut:
+        // While the focus goes back and forth after a failure, the field is
+        // left without another check (and another message).
+        if (auto* field = qobject_cast<TDataEdit*>(watched);
+            field && isAncestorOf(field) && failureShown() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            QFocusEvent unchecked(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(field, &unchecked);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool InputDialog::failureShown() const {
+    return !inputSinceCheck_ && (failedInAction_ || (lastChecked_ && !lastChecked_->isValid()));
 }
 
 void loadValue(TDataEdit* field, long double value) {
@@ -102,7 +155,9 @@ bool InputDialog::focusedFieldPasses() {
     auto* field = qobject_cast<TDataEdit*>(focused_.data());
     if (!field || !field->isEnabled())
         return true;
-    // A field left with an accepted value need not be checked again.
+    if (failureShown())
+        return false;
+    // Left with an accepted value: nothing to check again.
     if (!edited_.contains(field) && field->isValid())
         return true;
     return field->validate();
@@ -138,6 +193,7 @@ void InputDialog::bringBack() {
             if (subWindow_->isMinimized())
                 subWindow_->showNormal();
             area->setActiveSubWindow(subWindow_);
+            subWindow_->raise();
             if (focused_)
                 focused_->setFocus(Qt::OtherFocusReason);
         }

@@ -65,12 +65,19 @@ class InputDialog : public QWidget, public CommittingWindow {
     void joinField(TDataEdit* field, bool marksModified);
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The numeric field that has the dialog's focus, if its check fails,
-    // shows the failure; true when there is nothing to refuse.
+    // False when the numeric field that has the dialog's focus fails its
+    // check; the failure has then been shown to the user.
     bool focusedFieldPasses();
+    // A field's check begins; its outcome counts until the user's next
+    // input in the main window.
+    void checkStarted(TDataEdit* field);
+    // A check has failed in the current action of the user, so its message
+    // has been shown.
+    bool failureShown() const;
     void attachToSubWindow();
     void bringBack();
 
@@ -81,6 +88,12 @@ class InputDialog : public QWidget, public CommittingWindow {
     QPointer<QWidget> focused_;
     // Fields typed in since their last check.
     QSet<const TDataEdit*> edited_;
+    // The field checked last, and whether the user has given input since:
+    // a failure is shown once, however many handlers ask during one action
+    // of the user (a menu that commits, its command, the activation).
+    QPointer<TDataEdit> lastChecked_;
+    bool inputSinceCheck_ = true;
+    bool failedInAction_ = false;
     bool bringingBack_ = false;
     bool closed_ = false;
 };
