@@ -345,6 +345,13 @@ TEST_F(InputDialogTest, TheReductionFactorIsOpenOnlyUnderUpliftAndCompressionSto
     EXPECT_EQ(dialog->deRCYCL()->EditLabel()->text(),
               QStringLiteral("&Reduction factor for uplift loading"));
 
+    // Tab order: the length, the checked type of loading, the factor.
+    dialog->DataEdit1()->setFocus();
+    QTest::keyClick(dialog->DataEdit1(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->OptCyclic());
+    QTest::keyClick(dialog->OptCyclic(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->deRCYCL());
+
     dialog->OptStatic()->click();
     EXPECT_FALSE(dialog->deRCYCL()->isEnabled());
     EXPECT_FALSE(dialog->deRCYCL()->EditLabel()->isEnabled());

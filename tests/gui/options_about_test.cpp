@@ -49,6 +49,14 @@ TEST_F(ControlOptionsTest, LoadsTheProjectsOptionsAndTheEditorInEitherUnitSystem
               QStringLiteral("Use linear interpolation from zero at ground to "));
     EXPECT_EQ(dialog->RadioButton2()->text(), QStringLiteral("Use maximum values at any depth"));
     EXPECT_EQ(dialog->BtnBrowse()->text(), QStringLiteral("&Browse..."));
+    // Tab order: the increment, the checked choice, the editor, Browse.
+    dialog->DataEdit1()->setFocus();
+    for (QWidget* next :
+         {static_cast<QWidget*>(dialog->RadioButton2()), static_cast<QWidget*>(dialog->EdtWord()),
+          static_cast<QWidget*>(dialog->BtnBrowse())}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 
     actions().si->trigger();
     EXPECT_EQ(dialog->DataEdit1()->EditLabel()->text(), QStringLiteral("Output Increment (m)"));

@@ -61,12 +61,14 @@ TAboutBox::TAboutBox(QWidget* parent)
                        "drilled shafts under axial loading."));
     description->setWordWrap(true);
 
+    // The dates in two aligned columns, centred as a block.
     auto* dates = new QGridLayout;
-    dates->addWidget(new QLabel(QStringLiteral("Today's Date:")), 0, 0);
-    dates->addWidget(todaysDate_, 0, 1);
-    dates->addWidget(new QLabel(QStringLiteral("Current Release Date:")), 1, 0);
-    dates->addWidget(releaseDate_, 1, 1);
-    dates->setColumnStretch(1, 1);
+    dates->addWidget(new QLabel(QStringLiteral("Today's Date:")), 0, 1);
+    dates->addWidget(todaysDate_, 0, 2);
+    dates->addWidget(new QLabel(QStringLiteral("Current Release Date:")), 1, 1);
+    dates->addWidget(releaseDate_, 1, 2);
+    dates->setColumnStretch(0, 1);
+    dates->setColumnStretch(3, 1);
     dates->setHorizontalSpacing(12);
 
     // A program built on Qt tells its users so, and under which licence.

@@ -74,10 +74,11 @@ TDlgOptions::TDlgOptions(document::ProjectDocument& document, QWidget* parent)
         new RadioButtonLine(QStringLiteral("maximum values at 10 pile diameters."), radioButton1_));
     sandsLayout->addSpacing(4);
     sandsLayout->addWidget(radioButton2_);
+    tabToCheckedRadioButton({radioButton1_, radioButton2_});
 
     edtWord_->setObjectName(QStringLiteral("EdtWord"));
     edtWord_->setPlaceholderText(QStringLiteral("(the desktop's editor for plain text)"));
-    edtWord_->setMinimumWidth(edtWord_->fontMetrics().averageCharWidth() * 40);
+    edtWord_->setMinimumWidth(edtWord_->fontMetrics().averageCharWidth() * 48);
     auto* editorLabel = new QLabel(QStringLiteral("&Text Editor:"));
     editorLabel->setBuddy(edtWord_);
     btnBrowse_->setObjectName(QStringLiteral("BtnBrowse"));

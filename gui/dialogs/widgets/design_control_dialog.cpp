@@ -6,6 +6,7 @@
 #include "units/widgets/data_edit.h"
 
 #include <QGridLayout>
+#include <QVBoxLayout>
 
 namespace veska {
 
@@ -13,11 +14,20 @@ DesignControlDialog::DesignControlDialog(document::ProjectDocument& document,
                                          const FieldSpec& field,
                                          long double project::TProgramData::*value, Store store,
                                          QWidget* parent)
-    : InputDialog(document, parent), loading_(new TypeOfLoadingGroup(this)), value_(value),
-      store_(store) {
-    auto* grid = new QGridLayout(this);
-    valueField_ = addField(grid, 0, field);
-    grid->addWidget(loading_, 1, 0, 1, 2);
+    : InputDialog(document, parent), value_(value), store_(store) {
+    // Made in tab order: the value, then the type of loading.
+    auto* valueRow = new QGridLayout;
+    valueField_ = addField(valueRow, 0, field);
+    valueRow->setColumnStretch(0, 1);
+    loading_ = new TypeOfLoadingGroup(this);
+    // The value lines up with the reduction factor inside the group.
+    const QMargins frame = loading_->contentsMargins();
+    const QMargins inside = loading_->layout()->contentsMargins();
+    valueRow->setContentsMargins(frame.left() + inside.left(), 0, frame.right() + inside.right(),
+                                 0);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(valueRow);
+    layout->addWidget(loading_);
     // Neither the type of loading nor its factor marks the project modified.
     joinField(loading_->deRCYCL(), false);
 }

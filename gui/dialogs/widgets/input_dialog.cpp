@@ -11,6 +11,8 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -80,27 +82,19 @@ TDataEdit* InputDialog::addField(QGridLayout* grid, int row, const FieldSpec& sp
 void InputDialog::joinField(TDataEdit* field, bool marksModified) {
     // Room for a value of 18 significant digits with its point.
     const QFontMetrics metrics(field->font());
-    field->setMinimumWidth(metrics.horizontalAdvance(QString(20, u'0')) + 12);
+    field->setFixedWidth(metrics.horizontalAdvance(QString(20, u'0')) + 12);
     connect(field, &QLineEdit::textEdited, this, [this, field, marksModified] {
         edited_.insert(field);
         if (marksModified)
             document_->SetModified(true);
     });
-    connect(field, &TDataEdit::exited, this, [this, field] { checkStarted(field); });
-}
-
-void InputDialog::checkStarted(TDataEdit* field) {
-    if (inputSinceCheck_) {
-        inputSinceCheck_ = false;
-        failedInAction_ = false;
-        qApp->installEventFilter(this);
-    } else if (lastChecked_ && !lastChecked_->isValid()) {
-        // The field is left once more in the same action, now with the bound
-        // it was set to: the action stays refused.
+    connect(field, &TDataEdit::exited, this, [this, field] { edited_.remove(field); });
+    connect(field, &TDataEdit::checked, this, [this](bool valid) {
+        if (valid || failedInAction_)
+            return;
         failedInAction_ = true;
-    }
-    edited_.remove(field);
-    lastChecked_ = field;
+        qApp->installEventFilter(this);
+    });
 }
 
 bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -113,7 +107,7 @@ bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
         // same action; input in the main window begins a new one.
         if (auto* widget = qobject_cast<QWidget*>(watched);
             widget && widget->window() == window()) {
-            inputSinceCheck_ = true;
+            failedInAction_ = false;
             qApp->removeEventFilter(this);
         }
         break;
@@ -121,7 +115,7 @@ bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
         // While the focus goes back and forth after a failure, the field is
         // left without another check (and another message).
         if (auto* field = qobject_cast<TDataEdit*>(watched);
-            field && isAncestorOf(field) && failureShown() &&
+            field && isAncestorOf(field) && failedInAction_ &&
             static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
             QFocusEvent unchecked(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
             QCoreApplication::sendEvent(field, &unchecked);
@@ -134,8 +128,14 @@ bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool InputDialog::failureShown() const {
-    return !inputSinceCheck_ && (failedInAction_ || (lastChecked_ && !lastChecked_->isValid()));
+void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons) {
+    const auto follow = [buttons] {
+        for (QRadioButton* button : buttons)
+            button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (QRadioButton* button : buttons)
+        QObject::connect(button, &QRadioButton::toggled, button, follow);
+    follow();
 }
 
 void loadValue(TDataEdit* field, long double value) {
@@ -155,7 +155,8 @@ bool InputDialog::focusedFieldPasses() {
     auto* field = qobject_cast<TDataEdit*>(focused_.data());
     if (!field || !field->isEnabled())
         return true;
-    if (failureShown())
+    // Its failure has been shown in this very action of the user.
+    if (failedInAction_)
         return false;
     // Left with an accepted value: nothing to check again.
     if (!edited_.contains(field) && field->isValid())
@@ -231,6 +232,15 @@ void InputDialog::attachToSubWindow() {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QLayout* frame = window->layout())
         frame->setSizeConstraint(QLayout::SetFixedSize);
+    // Ctrl+F4 closes the active child window, as in every document area,
+    // and so does the desktop's own key for closing a document.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4); !closeKeys.contains(ctrlF4))
+        closeKeys.append(ctrlF4);
+    auto* close = new QShortcut(window);
+    close->setKeys(closeKeys);
+    close->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(close, &QShortcut::activated, window, &QWidget::close);
     if (QMdiArea* area = window->mdiArea())
         trackActivation(*area);
 }

@@ -10,6 +10,7 @@
 class QGridLayout;
 class QLabel;
 class QMdiSubWindow;
+class QRadioButton;
 
 namespace veska {
 
@@ -72,12 +73,6 @@ class InputDialog : public QWidget, public CommittingWindow {
     // False when the numeric field that has the dialog's focus fails its
     // check; the failure has then been shown to the user.
     bool focusedFieldPasses();
-    // A field's check begins; its outcome counts until the user's next
-    // input in the main window.
-    void checkStarted(TDataEdit* field);
-    // A check has failed in the current action of the user, so its message
-    // has been shown.
-    bool failureShown() const;
     void attachToSubWindow();
     void bringBack();
 
@@ -88,15 +83,18 @@ class InputDialog : public QWidget, public CommittingWindow {
     QPointer<QWidget> focused_;
     // Fields typed in since their last check.
     QSet<const TDataEdit*> edited_;
-    // The field checked last, and whether the user has given input since:
-    // a failure is shown once, however many handlers ask during one action
-    // of the user (a menu that commits, its command, the activation).
-    QPointer<TDataEdit> lastChecked_;
-    bool inputSinceCheck_ = true;
+    // A field's check failed, and the user has given no input in the main
+    // window since: the failure is shown once, however many handlers ask
+    // during one action of the user (a menu that commits, its command, the
+    // activation of another window, the focus going back and forth).
     bool failedInAction_ = false;
     bool bringingBack_ = false;
     bool closed_ = false;
 };
+
+// Tab stops at the checked one of these radio buttons only, as the arrow
+// keys move between them.
+void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons);
 
 // Shows `value` in `field` from its first digit.
 void loadValue(TDataEdit* field, long double value);

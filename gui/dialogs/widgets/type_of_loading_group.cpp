@@ -38,6 +38,7 @@ TypeOfLoadingGroup::TypeOfLoadingGroup(QWidget* parent)
     connect(optCyclic_, &QRadioButton::toggled, deRCYCL_, &QWidget::setEnabled);
     optStatic_->setChecked(true);
     deRCYCL_->setEnabled(false);
+    tabToCheckedRadioButton({optStatic_, optCyclic_});
 }
 
 void TypeOfLoadingGroup::load(const project::TProgramData& project) {
