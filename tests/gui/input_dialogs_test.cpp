@@ -141,6 +141,34 @@ TEST_F(InputDialogTest, FieldsLoadTheProjectInEnglishAndReadItAgainInSi) {
     EXPECT_EQ(data().BellAngle, 1.5L + 9);
 }
 
+TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4ClosesIt) {
+    const std::pair<ActionOf, const char*> dialogs[] = {
+        {&TMainForm::Actions::title, "Project Title"},
+        {&TMainForm::Actions::shaftProperties, "Drilled-Shaft Properties"},
+        {&TMainForm::Actions::waterTable, "Water Table"},
+        {&TMainForm::Actions::specifyShaftLength, "Drilled Shaft Length"},
+        {&TMainForm::Actions::specifyDesignLoad, "Specification of Design Load"},
+        {&TMainForm::Actions::safetyFactor, "Factor of Safety (F.S.)"},
+        {&TMainForm::Actions::controlOptions, "Control Options"},
+    };
+    for (const auto& [open, caption] : dialogs) {
+        (actions().*open)->trigger();
+        QMdiSubWindow* window = activeWindow();
+        ASSERT_NE(window, nullptr) << caption;
+        EXPECT_EQ(window->windowTitle(), QLatin1String(caption));
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint) << caption;
+        EXPECT_TRUE(flags & Qt::WindowSystemMenuHint) << caption;
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << caption;
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << caption;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << caption;
+        EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget())) << caption;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        deleteClosed();
+        EXPECT_TRUE(area().subWindowList().isEmpty()) << caption;
+    }
+}
+
 TEST_F(InputDialogTest, FieldsStoreOnDeactivationAndOnCloseAndAcceptExpressions) {
     for (const FieldCase& c : fieldCases) {
         TDataEdit* field = openField(c.open, c.field);

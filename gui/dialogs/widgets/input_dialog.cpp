@@ -7,12 +7,12 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -214,6 +214,19 @@ void InputDialog::closeEvent(QCloseEvent* event) {
 }
 
 bool InputDialog::event(QEvent* event) {
+    // Ctrl+F4 closes the active child window, as in every document area,
+    // and so does the desktop's own key for closing a document. The dialog
+    // takes the key before any shortcut of its window frame does.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Close) ||
+            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_F4)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress && subWindow_)
+                subWindow_->close();
+            return true;
+        }
+    }
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         attachToSubWindow();
@@ -232,15 +245,6 @@ void InputDialog::attachToSubWindow() {
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     if (QLayout* frame = window->layout())
         frame->setSizeConstraint(QLayout::SetFixedSize);
-    // Ctrl+F4 closes the active child window, as in every document area,
-    // and so does the desktop's own key for closing a document.
-    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
-    if (const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4); !closeKeys.contains(ctrlF4))
-        closeKeys.append(ctrlF4);
-    auto* close = new QShortcut(window);
-    close->setKeys(closeKeys);
-    close->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(close, &QShortcut::activated, window, &QWidget::close);
     if (QMdiArea* area = window->mdiArea())
         trackActivation(*area);
 }
