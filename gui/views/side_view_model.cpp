@@ -1,0 +1,160 @@
+#include "views/side_view_model.h"
+
+#include "project/program_data.h"
+#include "tables/grid_table.h"
+#include "tables/program_tables.h"
+#include "units/expression.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veska::views {
+
+namespace {
+
+// Below this the project has no shaft length: the design load is given.
+constexpr long double noShaftLength = 0.0001L;
+// The bell angle turns into radians with this value of pi.
+constexpr double pi = 3.1416;
+// Window coordinates stay well inside the integer range, so that a far
+// outlying line cannot overflow a drawing coordinate.
+constexpr double pixelLimit = 1.0e6;
+
+void requireFinite(std::initializer_list<double> values) {
+    for (const double value : values)
+        if (!std::isfinite(value))
+            throw units::EMathError(QStringLiteral("Invalid floating point operation"));
+}
+
+// An axis of the base box without extent keeps the extent of the box the
+// view starts with, so that the scale stays defined (a new project has no
+// diameter and no depth yet).
+void widenEmptyAxes(WorldBox& box) {
+    const WorldBox start;
+    if (!(box.width() > 0)) {
+        box.xmin = start.xmin;
+        box.xmax = start.xmax;
+    }
+    if (!(box.height() > 0)) {
+        box.ymin = start.ymin;
+        box.ymax = start.ymax;
+    }
+}
+
+} // namespace
+
+QPolygonF Quad::outline() const {
+    return QPolygonF({topLeft, topRight, bottomRight, bottomLeft});
+}
+
+long double SideViewModel::LastLayerBottom() const {
+    return layers_.empty() ? 0 : layers_.back().bottom;
+}
+
+void SideViewModel::Build(const project::TProgramData& project, const tables::TGridTable& D) {
+    shapes_.clear();
+    layers_.clear();
+    long double top = 0;
+    for (int row = 0; row < D.RowCount(); ++row) {
+        Layer layer;
+        layer.soilType = D.Cell(tables::layer_column::soilType, row).GetInt();
+        layer.top = top;
+        layer.bottom = D.Cell(tables::layer_column::depth, row).GetFloat();
+        top = layer.bottom;
+        layers_.push_back(layer);
+    }
+    if (layers_.empty())
+        return;
+
+    const double L = static_cast<double>(project.ShaftLength < noShaftLength ? LastLayerBottom()
+                                                                             : project.ShaftLength);
+    const double B = static_cast<double>(project.MinDiameter);
+    const double g = 2 * B;
+    groundOffset_ = g;
+    shapes_.push_back({{-B / 2, 0}, {B / 2, 0}, {-B / 2, L + g}, {B / 2, L + g}});
+    if (project.BellAngle > 0) {
+        const double Bb = B * static_cast<double>(project.BaseRatio);
+        const double alpha = static_cast<double>(project.BellAngle) * pi / 180;
+        const double h = (Bb - B) / 2 * std::cos(alpha) / std::sin(alpha);
+        // The bell widens from where the stem really starts to widen, h
+        // above the tip, which stands at L + g in the drawing.
+        shapes_.push_back(
+            {{-B / 2, L - h + g}, {B / 2, L - h + g}, {-Bb / 2, L + g}, {Bb / 2, L + g}});
+    }
+
+    WorldBox box{0, 0, 0, 0};
+    for (const Quad& shape : shapes_) {
+        box.xmin = std::min({box.xmin, shape.topLeft.x(), shape.bottomLeft.x()});
+        box.xmax = std::max({box.xmax, shape.topRight.x(), shape.bottomRight.x()});
+        box.ymin = std::min(box.ymin, shape.topLeft.y());
+        box.ymax = std::max(box.ymax, shape.bottomLeft.y());
+    }
+    // The profile is drawn g below its depths: its last boundary at
+    // (bottom of the last layer + g) belongs in the picture.
+    box.ymax = std::max(box.ymax, static_cast<double>(LastLayerBottom()) + g);
+    requireFinite({box.xmin, box.xmax, box.ymin, box.ymax});
+    widenEmptyAxes(box);
+    baseBox_ = box;
+}
+
+void SideViewModel::Resize(QSize size) {
+    size_ = size;
+    unusable_ = size.width() <= 0 || size.height() <= 0;
+    const WorldBox framed = FramedBox();
+    currentBox_ = framed;
+    if (unusable_)
+        return;
+    const double a = (double(size.width()) / size.height()) / (framed.width() / framed.height());
+    if (!std::isfinite(a) || !(a > 0)) {
+        unusable_ = true;
+        return;
+    }
+    if (a >= 1) {
+        currentBox_.xmin = framed.xmin * a;
+        currentBox_.xmax = framed.xmax * a;
+    } else {
+        currentBox_.ymin = framed.ymin / a;
+        currentBox_.ymax = framed.ymax / a;
+    }
+}
+
+WorldBox SideViewModel::FramedBox() const {
+    const double dx = viewMargin * baseBox_.width();
+    const double dy = viewMargin * baseBox_.height();
+    return {baseBox_.xmin - dx, baseBox_.xmax + dx, baseBox_.ymin - dy, baseBox_.ymax + dy};
+}
+
+int toPixel(double value) {
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(value, -pixelLimit, pixelLimit)));
+}
+
+int SideViewModel::WindowX(double x) const {
+    return toPixel(size_.width() * (x - currentBox_.xmin) / currentBox_.width());
+}
+
+int SideViewModel::WindowY(double y) const {
+    return toPixel(size_.height() * (y - currentBox_.ymin) / currentBox_.height());
+}
+
+QPointF SideViewModel::ToWindow(double x, double y) const {
+    return QPointF(WindowX(x), WindowY(y));
+}
+
+double SideViewModel::WorldY(int py) const {
+    return currentBox_.ymin + py * currentBox_.height() / size_.height();
+}
+
+QString depthCaption(double worldY) {
+    // Six significant digits, then one decimal; larger numbers take the
+    // exponent form.
+    const double rounded = QString::number(worldY, 'g', 6).toDouble();
+    QString number = std::abs(rounded) >= 1.0e6 ? QString::number(rounded, 'E', 5)
+                                                : QString::number(rounded, 'f', 1);
+    if (number == QLatin1String("-0.0"))
+        number = QStringLiteral("0.0");
+    return QStringLiteral("  Depth: ") + number;
+}
+
+} // namespace veska::views
