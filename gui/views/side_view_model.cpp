@@ -97,31 +97,34 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
     baseBox_ = box;
 }
 
-void SideViewModel::Resize(QSize size) {
+void SideViewModel::Resize(QSize size, QMargins insets) {
     size_ = size;
+    currentBox_ = baseBox_;
     unusable_ = size.width() <= 0 || size.height() <= 0;
-    const WorldBox framed = FramedBox();
-    currentBox_ = framed;
     if (unusable_)
         return;
-    const double a = (double(size.width()) / size.height()) / (framed.width() / framed.height());
+    QSize inner = size.shrunkBy(insets);
+    if (inner.width() <= 0 || inner.height() <= 0) {
+        insets = {};
+        inner = size;
+    }
+    const double a =
+        (double(inner.width()) / inner.height()) / (baseBox_.width() / baseBox_.height());
     if (!std::isfinite(a) || !(a > 0)) {
         unusable_ = true;
         return;
     }
+    WorldBox box = baseBox_;
     if (a >= 1) {
-        currentBox_.xmin = framed.xmin * a;
-        currentBox_.xmax = framed.xmax * a;
+        box.xmin = baseBox_.xmin * a;
+        box.xmax = baseBox_.xmax * a;
     } else {
-        currentBox_.ymin = framed.ymin / a;
-        currentBox_.ymax = framed.ymax / a;
+        box.ymin = baseBox_.ymin / a;
+        box.ymax = baseBox_.ymax / a;
     }
-}
-
-WorldBox SideViewModel::FramedBox() const {
-    const double dx = viewMargin * baseBox_.width();
-    const double dy = viewMargin * baseBox_.height();
-    return {baseBox_.xmin - dx, baseBox_.xmax + dx, baseBox_.ymin - dy, baseBox_.ymax + dy};
+    const double perPixel = box.width() / inner.width();
+    currentBox_ = {box.xmin - insets.left() * perPixel, box.xmax + insets.right() * perPixel,
+                   box.ymin - insets.top() * perPixel, box.ymax + insets.bottom() * perPixel};
 }
 
 int toPixel(double value) {

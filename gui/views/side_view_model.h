@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointF>
 #include <QPolygonF>
 #include <QSize>
@@ -45,8 +46,9 @@ struct WorldBox {
     bool operator==(const WorldBox&) const = default;
 };
 
-// The share of the base box's width and height left free on each side.
-inline constexpr double viewMargin = 0.04;
+// Pixels kept free around the drawing, so that the head of the shaft and the
+// bottom of the profile stand clear of the edges of the picture.
+inline constexpr QMargins defaultInsets{8, 8, 8, 8};
 
 // One row of the layer table: its soil type as stored (1 to 9 for the known
 // types) and its depths below the ground as entered.
@@ -65,10 +67,13 @@ class SideViewModel {
     // when the geometry is not a finite number.
     void Build(const project::TProgramData& project, const tables::TGridTable& D);
 
-    // The equal-scale rule: the current box is the framed box widened in X
-    // (or deepened in Y) to the proportions of a client area of `size`. A
-    // zero width or height leaves the size unusable until a later resize.
-    void Resize(QSize size);
+    // The equal-scale rule: the base box fills the client area of `size`
+    // within `insets` (a window keeps its controls clear of the drawing),
+    // widened in X or deepened in Y to its proportions; the current box is
+    // that box grown by the insets at the same scale, so that it maps onto
+    // the whole client area. A zero width or height leaves the size unusable
+    // until a later resize; insets that leave no room are not kept.
+    void Resize(QSize size, QMargins insets = defaultInsets);
 
     const std::vector<Quad>& Shapes() const { return shapes_; }
     const std::vector<Layer>& Layers() const { return layers_; }
@@ -77,10 +82,6 @@ class SideViewModel {
     // g: twice the minimum shaft diameter.
     double GroundOffset() const { return groundOffset_; }
     const WorldBox& BaseBox() const { return baseBox_; }
-    // The base box with a margin of viewMargin of its extent on every side,
-    // so that the head of the shaft and the bottom of the profile stand
-    // clear of the window's edges.
-    WorldBox FramedBox() const;
     const WorldBox& CurrentBox() const { return currentBox_; }
     // The client size of the last resize.
     QSize ClientSize() const { return size_; }

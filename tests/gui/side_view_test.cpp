@@ -155,40 +155,41 @@ TEST_F(SideViewModelTest, GeometryBeyondNumbersIsAnArithmeticFault) {
     }
 }
 
-TEST_F(SideViewModelTest, EqualScaleWidensANarrowWindowAndDeepensAWideOne) {
+TEST_F(SideViewModelTest, EqualScaleWidensOrDeepensTheBoxToTheWindow) {
     data.ShaftLength = 20;
     SideViewModel model;
-    model.Build(data, D());
-    const WorldBox framed = model.FramedBox();
-    // The framed box leaves viewMargin of the base box free on every side.
-    expectBox(framed, {-1.5 - 0.12, 1.5 + 0.12, -36 * 0.04, 36 * 1.04});
-
-    // A window wider than the box's proportions: X widens about the axis.
-    model.Resize({300, 600});
+    model.Build(data, D()); // X -1.5 ... 1.5, Y 0 ... 36
+    const QMargins insets(8, 30, 8, 50);
+    // A window wider than the box's proportions widens X about the axis: the
+    // depth fills the room between the insets. A narrower one deepens Y: the
+    // shaft's width fills it across.
+    model.Resize({300, 600}, insets);
     EXPECT_FALSE(model.Unusable());
-    const double a = (300.0 / 600) / (framed.width() / framed.height());
-    expectBox(model.CurrentBox(), {framed.xmin * a, framed.xmax * a, framed.ymin, framed.ymax});
-    // A window narrower than the box's proportions: Y deepens.
-    data.BaseRatio = 3;
-    data.BellAngle = 45;
-    model.Build(data, D());
-    const WorldBox wideFramed = model.FramedBox();
-    const int height = 100;
-    const int width = static_cast<int>(height * wideFramed.width() / wideFramed.height() / 2);
-    model.Resize({width, height});
-    const double b = (double(width) / height) / (wideFramed.width() / wideFramed.height());
-    ASSERT_LT(b, 1);
-    expectBox(model.CurrentBox(),
-              {wideFramed.xmin, wideFramed.xmax, wideFramed.ymin / b, wideFramed.ymax / b});
-    // Either way one world unit takes as many pixels across as down.
-    for (const QSize size : {QSize(300, 600), QSize(width, height), QSize(900, 200)}) {
-        model.Resize(size);
+    EXPECT_EQ(model.WindowY(0), 30);
+    EXPECT_EQ(model.WindowY(36), 550);
+    EXPECT_EQ(model.WindowX(0), 150);
+    EXPECT_GT(model.WindowX(-1.5), 8);
+    model.Resize({40, 600}, insets);
+    EXPECT_EQ(model.WindowX(-1.5), 8);
+    EXPECT_EQ(model.WindowX(1.5), 32);
+    EXPECT_EQ(model.WindowY(0), 30);
+    EXPECT_LT(model.WindowY(36), 550);
+    // Either way one world unit takes as many pixels across as down, and the
+    // whole client area maps onto the current box.
+    for (const QSize size : {QSize(300, 600), QSize(40, 600), QSize(900, 200)}) {
+        model.Resize(size, insets);
         EXPECT_NEAR(size.width() / model.CurrentBox().width(),
                     size.height() / model.CurrentBox().height(), 1e-9);
-        // The head and the bottom of the profile lie inside the window.
-        EXPECT_GT(model.WindowY(0), 0);
-        EXPECT_LT(model.WindowY(36), size.height());
+        EXPECT_EQ(model.WindowX(model.CurrentBox().xmax), size.width());
+        EXPECT_EQ(model.WindowY(model.CurrentBox().ymin), 0);
     }
+    // Insets that leave no room are not kept; the default ones keep the head
+    // of the shaft off the edge.
+    model.Resize({40, 60}, insets);
+    EXPECT_EQ(model.WindowY(0), 0);
+    EXPECT_EQ(model.WindowY(36), 60);
+    model.Resize({300, 600});
+    EXPECT_EQ(model.WindowY(0), veska::views::defaultInsets.top());
 
     // A client area without width or height is unusable until a later
     // resize succeeds.

@@ -85,7 +85,7 @@ void TDlgSideView::Rebuild() {
         closeView();
         return;
     }
-    model_.Resize(size());
+    model_.Resize(size(), drawingInsets());
     update();
 }
 
@@ -128,7 +128,7 @@ void TDlgSideView::changeEvent(QEvent* event) {
 
 void TDlgSideView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    model_.Resize(event->size());
+    model_.Resize(event->size(), drawingInsets());
     placeControls();
     update();
 }
@@ -141,6 +141,12 @@ void TDlgSideView::placeControls() {
     printButton_->setGeometry(width() - button.width() - controlMargin,
                               height() - button.height() - controlMargin, button.width(),
                               button.height());
+}
+
+QMargins TDlgSideView::drawingInsets() const {
+    const int gap = views::defaultInsets.left();
+    return {gap, controlMargin / 2 + geometryLabel_->sizeHint().height() + gap / 2, gap,
+            controlMargin + printButton_->sizeHint().height() + gap / 2};
 }
 
 void TDlgSideView::paintEvent(QPaintEvent*) {

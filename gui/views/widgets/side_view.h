@@ -63,6 +63,8 @@ class TDlgSideView : public QWidget {
     void scheduleRebuild();
     void followSubWindow();
     void placeControls();
+    // The drawing keeps clear of the label above it and the button below.
+    QMargins drawingInsets() const;
     void printOnPrinter();
     void printToPdf();
     // Closes the window the view lives in.
