@@ -195,32 +195,31 @@ void TDlgSideView::printOnPrinter() {
 }
 
 void TDlgSideView::printToPdf() {
-    platform::SaveFileRequest request;
-    request.title = QStringLiteral("Print to File");
-    request.filters = {QStringLiteral("PDF Document (*.pdf)")};
-    request.fileName = besideProject(QStringLiteral(".pdf"));
-    request.defaultSuffix = QStringLiteral("pdf");
-    const auto chosen = platform::fileDialogs().saveFileName(request);
-    if (!chosen)
-        return;
-    try {
-        views::writeSideViewPdf(model_, geometryLabel_->font(), *chosen);
-    } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
-    }
+    writeChosenFile(QStringLiteral("Print to File"), QStringLiteral("PDF Document (*.pdf)"),
+                    QStringLiteral("pdf"), [this](const QString& path) {
+                        views::writeSideViewPdf(model_, geometryLabel_->font(), path);
+                    });
 }
 
 void TDlgSideView::SaveToDisk() {
+    writeChosenFile(QStringLiteral("Save Elevation View"), QStringLiteral("PNG Picture (*.png)"),
+                    QStringLiteral("png"),
+                    [this](const QString& path) { views::writeSideViewPng(model_, font(), path); });
+}
+
+void TDlgSideView::writeChosenFile(const QString& title, const QString& filter,
+                                   const QString& suffix,
+                                   const std::function<void(const QString&)>& write) {
     platform::SaveFileRequest request;
-    request.title = QStringLiteral("Save Elevation View");
-    request.filters = {QStringLiteral("PNG Picture (*.png)")};
-    request.fileName = besideProject(QStringLiteral(".png"));
-    request.defaultSuffix = QStringLiteral("png");
+    request.title = title;
+    request.filters = {filter};
+    request.fileName = besideProject(QStringLiteral(".") + suffix);
+    request.defaultSuffix = suffix;
     const auto chosen = platform::fileDialogs().saveFileName(request);
     if (!chosen)
         return;
     try {
-        views::writeSideViewPng(model_, font(), *chosen);
+        write(*chosen);
     } catch (const project::EInOutError& failure) {
         platform::messageBoxes().information(failure.message());
     }

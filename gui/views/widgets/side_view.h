@@ -69,6 +69,10 @@ class TDlgSideView : public QWidget {
     void printToPdf();
     // Closes the window the view lives in.
     void closeView();
+    // Asks the save dialog for a file with one filter and writes it with
+    // `write`; a failure to write shows its text.
+    void writeChosenFile(const QString& title, const QString& filter, const QString& suffix,
+                         const std::function<void(const QString&)>& write);
     // A proposed file beside the project, with `extension` (".png").
     QString besideProject(const QString& extension) const;
 
