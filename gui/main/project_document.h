@@ -27,8 +27,9 @@
 //   menus current.
 // - Table windows come from the table registry's window factory
 //   (Registry().setWindowFactory); a table shows itself through it.
-// - The analysis run fills RunAnalysis() and LoadPlotData() in
-//   analysis_run.cpp; results go into Graphs() and SetResultsLoaded().
+// - RunAnalysis() and LoadPlotData() live in analysis_run.cpp: results go
+//   into Graphs(), which emits resultsLoaded() after a complete read (graph
+//   windows listen to it), and SetResultsLoaded() follows.
 namespace veska::document {
 
 // The graph definitions the document holds (the name its windows know).
