@@ -267,6 +267,21 @@ TEST_F(AnalysisRunTest, OpeningAProjectLoadsItsPlotDataSilently) {
     openThroughDialog(file);
     EXPECT_TRUE(boxes.shown.isEmpty());
     expectResultsShown(false, false);
+
+    // A project opened in the older layout reads five numbers a capacity
+    // row and divides by its factors of safety (2.5 and 3).
+    const QString older = project(QStringLiteral("older.vkd"), olderLayoutProject("Older"));
+    QByteArray plot = "1 2 0\n 0 0 0 0 0\n 5 10 30 40 0\n";
+    for (int k = 1; k <= 15; ++k)
+        plot += QByteArray::number(k) + " 0.1 0 0\n";
+    writeBytes(path(QStringLiteral("older.vkp")), plot);
+    openThroughDialog(older, 1);
+    EXPECT_FALSE(document().Project().CurrentLayout);
+    expectResultsShown(true, false);
+    const auto& g = document().Graphs();
+    EXPECT_EQ(g.FSpltSkin.curve(0).points.back(), (TFloatPoint{4, 5}));
+    EXPECT_EQ(g.FSpltTotal.curve(0).points.back(), (TFloatPoint{14, 5}));
+    EXPECT_EQ(g.pltAxial.curve(0).points.back(), (TFloatPoint{15, 0.1}));
 }
 
 TEST_F(AnalysisRunTest, NewProjectRunsOnlyAfterSaveAs) {
