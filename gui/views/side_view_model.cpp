@@ -52,8 +52,8 @@ long double SideViewModel::LastLayerBottom() const {
 }
 
 void SideViewModel::Build(const project::TProgramData& project, const tables::TGridTable& D) {
-    shapes_.clear();
-    layers_.clear();
+    // Built aside: a failure leaves the drawing as it was.
+    std::vector<Layer> layers;
     long double top = 0;
     for (int row = 0; row < D.RowCount(); ++row) {
         Layer layer;
@@ -61,29 +61,37 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
         layer.top = top;
         layer.bottom = D.Cell(tables::layer_column::depth, row).GetFloat();
         top = layer.bottom;
-        layers_.push_back(layer);
+        layers.push_back(layer);
     }
-    if (layers_.empty())
+    if (layers.empty()) {
+        shapes_.clear();
+        layers_.clear();
+        groundOffset_ = 0;
+        baseBox_ = WorldBox{};
         return;
+    }
 
-    const double L = static_cast<double>(project.ShaftLength < noShaftLength ? LastLayerBottom()
-                                                                             : project.ShaftLength);
+    const long double lastBottom = layers.back().bottom;
+    const double L =
+        static_cast<double>(project.ShaftLength < noShaftLength ? lastBottom : project.ShaftLength);
     const double B = static_cast<double>(project.MinDiameter);
     const double g = 2 * B;
-    groundOffset_ = g;
-    shapes_.push_back({{-B / 2, 0}, {B / 2, 0}, {-B / 2, L + g}, {B / 2, L + g}});
+    std::vector<Quad> shapes;
+    shapes.push_back({{-B / 2, 0}, {B / 2, 0}, {-B / 2, L + g}, {B / 2, L + g}});
     if (project.BellAngle > 0) {
         const double Bb = B * static_cast<double>(project.BaseRatio);
         const double alpha = static_cast<double>(project.BellAngle) * pi / 180;
         const double h = (Bb - B) / 2 * std::cos(alpha) / std::sin(alpha);
         // The bell widens from where the stem really starts to widen, h
         // above the tip, which stands at L + g in the drawing.
-        shapes_.push_back(
+        shapes.push_back(
             {{-B / 2, L - h + g}, {B / 2, L - h + g}, {-Bb / 2, L + g}, {Bb / 2, L + g}});
     }
 
     WorldBox box{0, 0, 0, 0};
-    for (const Quad& shape : shapes_) {
+    for (const Quad& shape : shapes) {
+        for (const QPointF& corner : shape.outline())
+            requireFinite({corner.x(), corner.y()});
         box.xmin = std::min({box.xmin, shape.topLeft.x(), shape.bottomLeft.x()});
         box.xmax = std::max({box.xmax, shape.topRight.x(), shape.bottomRight.x()});
         box.ymin = std::min(box.ymin, shape.topLeft.y());
@@ -91,9 +99,13 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
     }
     // The profile is drawn g below its depths: its last boundary at
     // (bottom of the last layer + g) belongs in the picture.
-    box.ymax = std::max(box.ymax, static_cast<double>(LastLayerBottom()) + g);
+    box.ymax = std::max(box.ymax, static_cast<double>(lastBottom) + g);
     requireFinite({box.xmin, box.xmax, box.ymin, box.ymax});
     widenEmptyAxes(box);
+
+    shapes_ = std::move(shapes);
+    layers_ = std::move(layers);
+    groundOffset_ = g;
     baseBox_ = box;
 }
 

@@ -64,7 +64,7 @@ class SideViewModel {
     // and builds the shapes and the base box. The project is only read: in
     // design-load mode (no shaft length) the stem reaches the bottom of the
     // last layer. Without layers nothing is drawn. Raises units::EMathError
-    // when the geometry is not a finite number.
+    // when the geometry is not a finite number, leaving the model as it was.
     void Build(const project::TProgramData& project, const tables::TGridTable& D);
 
     // The equal-scale rule: the base box fills the client area of `size`

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 namespace side_view_test {
 
@@ -145,13 +146,31 @@ TEST_F(SideViewModelTest, EmptyProfilesKeepADefinedScale) {
 }
 
 TEST_F(SideViewModelTest, GeometryBeyondNumbersIsAnArithmeticFault) {
-    data.MinDiameter = 1e400L;
-    SideViewModel model;
-    try {
-        model.Build(data, D());
-        ADD_FAILURE() << "no failure";
-    } catch (const veska::units::EMathError& fault) {
-        EXPECT_EQ(fault.message(), QStringLiteral("Invalid floating point operation"));
+    // Values a project holds in extended precision that no drawing can.
+    const std::function<void()> changes[] = {
+        [this] { data.MinDiameter = 1e400L; },
+        [this] { D().Cell(depth, 1).SetFloat(1e400L); },
+        [this] { // no slope at all: the bell's height is not a number
+            data.BaseRatio = 1;
+            data.BellAngle = 1e-400L;
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        D().Cell(depth, 1).SetFloat(30);
+        data.MinDiameter = 3;
+        data.BellAngle = 0;
+        SideViewModel model = built();
+        changes[i]();
+        try {
+            model.Build(data, D());
+            ADD_FAILURE() << "no failure";
+        } catch (const veska::units::EMathError& fault) {
+            EXPECT_EQ(fault.message(), QStringLiteral("Invalid floating point operation"));
+        }
+        // The drawing keeps its last good shaft.
+        EXPECT_EQ(model.Shapes().size(), 1u);
+        EXPECT_EQ(model.GroundOffset(), 6);
     }
 }
 
