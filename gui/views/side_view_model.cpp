@@ -153,10 +153,6 @@ int SideViewModel::WindowY(double y) const {
     return toPixel(size_.height() * (y - currentBox_.ymin) / currentBox_.height());
 }
 
-QPointF SideViewModel::ToWindow(double x, double y) const {
-    return QPointF(WindowX(x), WindowY(y));
-}
-
 double SideViewModel::WorldY(int py) const {
     return currentBox_.ymin + py * currentBox_.height() / size_.height();
 }

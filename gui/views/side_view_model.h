@@ -89,7 +89,6 @@ class SideViewModel {
     bool Unusable() const { return unusable_; }
 
     // World to window pixels with the current box.
-    QPointF ToWindow(double x, double y) const;
     int WindowX(double x) const;
     int WindowY(double y) const;
     // The world Y under window row `py`.
