@@ -130,5 +130,23 @@ check "settings written on exit" "yes" "$([[ -f "$settings" ]] && grep -q 'File1
 check "recent file list holds nothing opened by the command line" "File1=" \
     "$(grep -o 'File1=.*' "$settings" || true)"
 
+# The elevation view of the start, and a second one by Alt+C, V, for a
+# belled shaft in a four-layer profile; the program then ends unchanged.
+cp examples/belled_shaft_en.vkd "$work/belled.vkd"
+"$program" "$work/belled.vkd" >>"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window="$(xdotool search --sync --onlyvisible --name '^VESKA 2012' | head -n1)"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+check "caption of the belled shaft's project" "VESKA 2012.7.11 - Belled" "$(title)"
+shot 08-elevation-view-at-start
+xdotool key --window "$window" alt+c v
+shot 09-elevation-view-command
+xdotool key --window "$window" alt+f x
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+check "program ended after the elevation views" "ended" \
+    "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
+
 echo "Screenshots are in $shots/."
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 #include "main/widgets/program_windows.h"
 
 #include "main/widgets/main_form.h"
+#include "views/widgets/side_view.h"
 
 namespace veska {
 
@@ -12,7 +13,8 @@ void registerProgramWindows(TMainForm& form) {
     //   form.Document().Registry().setWindowFactory(...);  // table windows
     //   form.Children().setGraphFactory(...);               // graph windows
     //   form.Children().setAboutBoxFactory(...);            // the about box
-    static_cast<void>(form);
+    form.Children().setFactory(ChildWindow::Elevation,
+                               [](document::ProjectDocument& d) { return new TDlgSideView(d); });
 }
 
 } // namespace veska
