@@ -84,6 +84,38 @@ menu_shot 04-data-units-submenu alt+t Down Right
 menu_shot 05-computation-menu alt+c
 menu_shot 06-help-menu alt+h
 
+# Computation, Run Analysis on the project of the command line: the library
+# writes the same results as the command-line runner on the same file, the
+# completion box comes up, and the Graphics menu offers the graphs.
+runner="$(realpath -m "$build/cli/veska")"
+menu_shot 06b-graphics-menu-before-run alt+g
+xdotool key --window "$window" alt+c r
+box="$(timeout 60 xdotool search --sync --onlyvisible --name '^Veska 2012$' | head -n1 || true)"
+check "completion box after Alt+C, R" "shown" "$([[ -n "$box" ]] && echo shown || echo missing)"
+shot 06c-run-completed
+xdotool key Return
+sleep 0.5
+xdotool windowfocus --sync "$window"
+check "names.dat removed after the run" "gone" \
+    "$([[ -e "$work/names.dat" ]] && echo there || echo gone)"
+mkdir -p "$work/gui"
+cp "$work"/pier_a.vko "$work"/pier_a.vkp "$work"/pier_a.vkr "$work/gui/"
+if [[ -x "$runner" ]]; then
+    (cd "$work" && "$runner" run pier_a.vkd >/dev/null) || true
+    masked() { sed 's/Date: .*/Date/' "$1"; }
+    check "report as the command-line runner writes it (date masked)" "same" \
+        "$(cmp -s <(masked "$work/gui/pier_a.vko") <(masked "$work/pier_a.vko") && echo same ||
+            echo different)"
+    check "plot data as the command-line runner writes them" "same" \
+        "$(cmp -s "$work/gui/pier_a.vkp" "$work/pier_a.vkp" && echo same || echo different)"
+    check "run notes as the command-line runner writes them" "same" \
+        "$(cmp -s "$work/gui/pier_a.vkr" "$work/pier_a.vkr" && echo same || echo different)"
+else
+    check "command-line runner built" "yes" "no"
+fi
+check "caption after the run" "VESKA 2012.7.11 - Pier_a" "$(title)"
+menu_shot 06d-graphics-menu-after-run alt+g
+
 xdotool key --window "$window" ctrl+n
 sleep 0.5
 check "caption after Ctrl+N" "VESKA 2012.7.11 - NewShaft" "$(title)"
@@ -102,6 +134,24 @@ check "settings written on exit" "yes" "$([[ -f "$settings" ]] && grep -q 'File1
     grep -q 'Main%20Window%20Geometry=' "$settings" && echo yes || echo no)"
 check "recent file list holds nothing opened by the command line" "File1=" \
     "$(grep -o 'File1=.*' "$settings" || true)"
+
+# The elevation view of the start, and a second one by Alt+C, V, for a
+# belled shaft in a four-layer profile; the program then ends unchanged.
+cp examples/belled_shaft_en.vkd "$work/belled.vkd"
+"$program" "$work/belled.vkd" >>"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window="$(xdotool search --sync --onlyvisible --name '^VESKA 2012' | head -n1)"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+check "caption of the belled shaft's project" "VESKA 2012.7.11 - Belled" "$(title)"
+shot 08-elevation-view-at-start
+xdotool key --window "$window" alt+c v
+shot 09-elevation-view-command
+xdotool key --window "$window" alt+f x
+for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+check "program ended after the elevation views" "ended" \
+    "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
 
 # The input dialogs, the control options and the about box, each opened by
 # its access keys, at 96 dpi and at 192 dpi (twice the scale, on a screen

@@ -17,6 +17,8 @@ class TGraphPlot;
 struct TFloatPoint {
     double X = 0;
     double Y = 0;
+
+    bool operator==(const TFloatPoint&) const = default;
 };
 
 // One curve, or one soil layer (a single point: X the pattern code, Y the

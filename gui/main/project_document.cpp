@@ -213,7 +213,7 @@ void ProjectDocument::Save() {
         SaveAs();
 }
 
-void ProjectDocument::SaveAs() {
+bool ProjectDocument::SaveAs() {
     platform::SaveFileRequest request;
     request.title = QStringLiteral("Save ") + FileTitle(project_->FileName) + QStringLiteral(" As");
     request.filters = saveFilters;
@@ -222,10 +222,18 @@ void ProjectDocument::SaveAs() {
     const auto chosen = platform::fileDialogs().saveFileName(request);
     SetResultsLoaded(false);
     if (!chosen)
-        return;
+        return false;
+    // The project takes the new name only once a file holds it.
+    const QString previous = project_->FileName;
     project_->FileName = *chosen;
+    try {
+        WriteProject();
+    } catch (...) {
+        project_->FileName = previous;
+        throw;
+    }
     emit captionChanged(Caption());
-    WriteProject();
+    return true;
 }
 
 void ProjectDocument::UpdatePrevFile(const QString& path) {

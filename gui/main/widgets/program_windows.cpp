@@ -8,6 +8,7 @@
 #include "dialogs/widgets/title_dialog.h"
 #include "dialogs/widgets/water_table_dialog.h"
 #include "main/widgets/main_form.h"
+#include "views/widgets/side_view.h"
 
 namespace veska {
 
@@ -32,6 +33,7 @@ void registerProgramWindows(TMainForm& form) {
     children.setFactory(ChildWindow::ShaftLength, childWindow<TfrmPenetration>());
     children.setFactory(ChildWindow::WaterTable, childWindow<TfrmWaterDepth>());
     children.setFactory(ChildWindow::SafetyFactor, childWindow<TfrmSafetyFactor>());
+    children.setFactory(ChildWindow::Elevation, childWindow<TDlgSideView>());
     children.setAboutBoxFactory(
         [](QWidget* parent) { return std::make_unique<TAboutBox>(parent); });
 }
