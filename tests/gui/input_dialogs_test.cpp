@@ -163,9 +163,10 @@ TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4C
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << caption;
         ASSERT_NE(QApplication::focusWidget(), nullptr) << caption;
         EXPECT_TRUE(window->isAncestorOf(QApplication::focusWidget())) << caption;
+        const QPointer<QMdiSubWindow> closed = window;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         deleteClosed();
-        EXPECT_TRUE(area().subWindowList().isEmpty()) << caption;
+        EXPECT_TRUE(closed.isNull()) << caption;
     }
 }
 
@@ -182,10 +183,11 @@ TEST_F(InputDialogTest, FieldsStoreOnDeactivationAndOnCloseAndAcceptExpressions)
 
         area().setActiveSubWindow(dialog);
         type(field, QStringLiteral("sqrt(16)"));
+        const QPointer<QMdiSubWindow> closed = dialog;
         dialog->close();
         deleteClosed();
         EXPECT_EQ(data().*c.value, 4) << c.englishLabel;
-        EXPECT_TRUE(area().subWindowList().isEmpty()) << c.englishLabel;
+        EXPECT_TRUE(closed.isNull()) << c.englishLabel;
     }
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
@@ -388,6 +390,7 @@ TEST_F(InputDialogTest, TheReductionFactorIsOpenOnlyUnderUpliftAndCompressionSto
     EXPECT_EQ(data().UpliftFactor, 1) << "whatever the field shows";
     other->close();
 
+    area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(dialog->parentWidget()));
     dialog->OptCyclic()->click();
     type(dialog->deRCYCL(), QStringLiteral("1.5"));
     boxes.shown.clear();
@@ -490,7 +493,7 @@ TEST_F(InputDialogTest, ALongerTitleFromAFileStaysWholeUntilItIsEdited) {
     QTest::keyClick(memo, Qt::Key_Backspace);
     QTest::keyClicks(memo, QStringLiteral("ab"));
     EXPECT_EQ(memo->toPlainText(), QString(94, u'L')) << "it shrinks but does not grow";
-    activeWindow()->close();
+    dialog->parentWidget()->close();
     EXPECT_EQ(data().Title, QString(94, u'L'));
     EXPECT_TRUE(document().IsModified());
 }
