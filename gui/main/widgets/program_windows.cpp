@@ -1,6 +1,7 @@
 #include "main/widgets/program_windows.h"
 
 #include "main/widgets/main_form.h"
+#include "tables/widgets/table_form.h"
 
 namespace veska {
 
@@ -9,10 +10,17 @@ void registerProgramWindows(TMainForm& form) {
     //   form.Children().setFactory(ChildWindow::Title, [](document::ProjectDocument& d) {
     //       return new TdlgTitle(d);
     //   });
-    //   form.Document().Registry().setWindowFactory(...);  // table windows
     //   form.Children().setGraphFactory(...);               // graph windows
     //   form.Children().setAboutBoxFactory(...);            // the about box
-    static_cast<void>(form);
+
+    // Table windows: child windows of the document area, or modal over the
+    // main window.
+    const TTableForm::Host tableHost{
+        [&form](QWidget* window) { return form.Children().add(window); },
+        [&form]() -> QWidget* { return &form; }};
+    form.Document().Registry().setWindowFactory([tableHost](tables::TGridTable& table, bool modal) {
+        return TTableForm::create(table, modal, tableHost);
+    });
 }
 
 } // namespace veska
