@@ -146,8 +146,14 @@ TEST_F(TableFormTest, RowButtonsAddInsertAndDeleteLayersAndTheWindowGrowsByWhole
     EXPECT_EQ(D().Cell(lc::depth, 1).GetFloat(), 0);
     EXPECT_TRUE(document().IsModified());
 
+    // The access key of a row button, pressed in the grid.
+    key(Qt::Key_A, Qt::AltModifier);
+    for (int i = 0; i < 50 && D().RowCount() == 2; ++i)
+        QTest::qWait(10); // the button shows itself pressed a moment
+    EXPECT_EQ(D().RowCount(), 3);
+
     // Up to 20 layers; 10 in view, the others by the scroll bar.
-    for (int i = 0; i < 18; ++i)
+    for (int i = 0; i < 17; ++i)
         QTest::mouseClick(&form.BtnAdd(), Qt::LeftButton);
     EXPECT_EQ(D().RowCount(), 20);
     EXPECT_EQ(form.rowsInView(), 10);
@@ -476,12 +482,16 @@ TEST_F(TableFormTest, DraggingAnEdgeSnapsTheWindowToWholeColumnsAndRows) {
                               Qt::NoModifier);
             QApplication::sendEvent(frame, &event);
         };
+        // The frame finds its new edges a moment after it was resized.
         send(QEvent::MouseMove, from, Qt::NoButton);
+        for (int i = 0; i < 100 && frame->cursor().shape() == Qt::ArrowCursor; ++i) {
+            QTest::qWait(20);
+            send(QEvent::MouseMove, from, Qt::NoButton);
+        }
         send(QEvent::MouseButtonPress, from, Qt::LeftButton);
         send(QEvent::MouseMove, to, Qt::LeftButton);
         QApplication::processEvents();
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-        QTest::qWait(250); // the frame finds its new edges a moment later
     };
     const int right = full.width() - 2;
     const int middle = full.height() / 2;
