@@ -40,7 +40,7 @@ class FocusReportingComboBox : public QComboBox {
 
 CellComboBox::CellComboBox(QWidget* parent, TableEditRoute route) {
     auto* box = new FocusReportingComboBox(parent);
-    box_ = box;
+    widget_ = box;
     box->setProperty(cellControlProperty, true);
     box->setEditable(false);
     box->setMaxVisibleItems(visibleItems);
@@ -54,89 +54,63 @@ CellComboBox::CellComboBox(QWidget* parent, TableEditRoute route) {
             return;
         const auto choose = [this, index] { onItemChosen(index); };
         if (route)
-            route(QStringLiteral("Choose %1").arg(box_->itemText(index)), choose);
+            route(QStringLiteral("Choose %1").arg(widget_->itemText(index)), choose);
         else
             choose();
     });
 }
 
 CellComboBox::~CellComboBox() {
-    if (box_)
-        static_cast<FocusReportingComboBox*>(box_.data())->onFocusIn = nullptr;
-    dropWidget(box_);
-}
-
-void CellComboBox::setVisible(bool visible) {
-    if (box_)
-        box_->setVisible(visible);
-}
-
-bool CellComboBox::isVisible() const {
-    return box_ && box_->isVisible();
-}
-
-void CellComboBox::setGeometry(const QRect& rect) {
-    if (box_)
-        box_->setGeometry(rect);
+    if (widget_)
+        static_cast<FocusReportingComboBox*>(widget_.data())->onFocusIn = nullptr;
+    dropWidget(widget_);
 }
 
 void CellComboBox::setItems(const QStringList& items) {
-    if (!box_)
+    if (!widget_)
         return;
-    box_->clear();
-    box_->addItems(items);
+    widget_->clear();
+    widget_->addItems(items);
     // The list drops down wide enough for its longest item.
     int widest = 0;
     for (const QString& item : items)
-        widest = std::max(widest, box_->fontMetrics().horizontalAdvance(item));
-    const int scrollBar = box_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box_);
-    box_->view()->setMinimumWidth(widest + scrollBar + 4 * box_->logicalDpiX() / 48);
+        widest = std::max(widest, widget_->fontMetrics().horizontalAdvance(item));
+    const int scrollBar =
+        widget_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget_);
+    widget_->view()->setMinimumWidth(widest + scrollBar + 4 * widget_->logicalDpiX() / 48);
 }
 
 void CellComboBox::setCurrentIndex(int index) {
-    if (box_)
-        box_->setCurrentIndex(index);
+    if (widget_)
+        widget_->setCurrentIndex(index);
 }
 
 int CellComboBox::currentIndex() const {
-    return box_ ? box_->currentIndex() : -1;
+    return widget_ ? widget_->currentIndex() : -1;
 }
 
-CellButton::CellButton(QWidget* parent) : button_(new QPushButton(parent)) {
-    button_->setProperty(cellControlProperty, true);
-    button_->setAutoDefault(false);
-    button_->hide();
-    QObject::connect(button_, &QPushButton::clicked, button_, [this] {
+CellButton::CellButton(QWidget* parent) {
+    widget_ = new QPushButton(parent);
+    widget_->setProperty(cellControlProperty, true);
+    widget_->setAutoDefault(false);
+    widget_->hide();
+    QObject::connect(widget_, &QPushButton::clicked, widget_, [this] {
         if (onClick)
             onClick();
     });
 }
 
 CellButton::~CellButton() {
-    dropWidget(button_);
-}
-
-void CellButton::setVisible(bool visible) {
-    if (button_)
-        button_->setVisible(visible);
-}
-
-bool CellButton::isVisible() const {
-    return button_ && button_->isVisible();
-}
-
-void CellButton::setGeometry(const QRect& rect) {
-    if (button_)
-        button_->setGeometry(rect);
+    dropWidget(widget_);
 }
 
 void CellButton::setCaption(const QString& caption) {
-    if (button_)
-        button_->setText(caption);
+    if (widget_)
+        widget_->setText(caption);
 }
 
 QString CellButton::caption() const {
-    return button_ ? button_->text() : QString();
+    return widget_ ? widget_->text() : QString();
 }
 
 } // namespace veska

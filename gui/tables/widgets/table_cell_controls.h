@@ -2,11 +2,11 @@
 
 #include "tables/table_window_interface.h"
 
+#include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 #include <functional>
 
-class QComboBox;
-class QPushButton;
 class QWidget;
 
 // The drop-down lists and push buttons that a table window lays over the
@@ -22,39 +22,42 @@ using TableEditRoute =
 // from the grid's own editor.
 inline constexpr const char* cellControlProperty = "veskaCellControl";
 
-class CellComboBox final : public tables::TableComboBox {
+// A control whose widget the window places; the widget may go first, with
+// the window.
+template <class Interface, class Widget> class CellControl : public Interface {
+  public:
+    void setVisible(bool visible) override {
+        if (widget_)
+            widget_->setVisible(visible);
+    }
+    bool isVisible() const override { return widget_ && widget_->isVisible(); }
+    void setGeometry(const QRect& rect) override {
+        if (widget_)
+            widget_->setGeometry(rect);
+    }
+    Widget* widget() const { return widget_; }
+
+  protected:
+    QPointer<Widget> widget_;
+};
+
+class CellComboBox final : public CellControl<tables::TableComboBox, QComboBox> {
   public:
     CellComboBox(QWidget* parent, TableEditRoute route);
     ~CellComboBox() override;
 
-    void setVisible(bool visible) override;
-    bool isVisible() const override;
-    void setGeometry(const QRect& rect) override;
     void setItems(const QStringList& items) override;
     void setCurrentIndex(int index) override;
     int currentIndex() const override;
-
-    QComboBox* widget() const { return box_; }
-
-  private:
-    QPointer<QComboBox> box_;
 };
 
-class CellButton final : public tables::TableButton {
+class CellButton final : public CellControl<tables::TableButton, QPushButton> {
   public:
     explicit CellButton(QWidget* parent);
     ~CellButton() override;
 
-    void setVisible(bool visible) override;
-    bool isVisible() const override;
-    void setGeometry(const QRect& rect) override;
     void setCaption(const QString& caption) override;
     QString caption() const override;
-
-    QPushButton* widget() const { return button_; }
-
-  private:
-    QPointer<QPushButton> button_;
 };
 
 } // namespace veska

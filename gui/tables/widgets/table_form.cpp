@@ -301,12 +301,18 @@ void TTableForm::FormShow() {
     Refresh();
 }
 
+bool TTableForm::firstShow() {
+    if (shown_)
+        return false;
+    shown_ = true;
+    FormShow();
+    return true;
+}
+
 void TTableForm::showModeless() {
     if (!table_)
         return;
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
+    if (firstShow()) {
         if (parentWidget() == nullptr && host_.addChildWindow)
             attachSubWindow(host_.addChildWindow(this));
         else
@@ -351,9 +357,7 @@ void TTableForm::bringToFront() {
 void TTableForm::showModal() {
     if (!table_)
         return;
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
+    if (firstShow()) {
         applyClientSize();
         if (QWidget* over = parentWidget(); over != nullptr && isWindow()) {
             QRect placed(QPoint(), size());

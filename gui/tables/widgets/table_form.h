@@ -137,6 +137,8 @@ class TTableForm : public QWidget,
     };
 
     void FormShow();
+    // Runs FormShow when the window is shown for the first time.
+    bool firstShow();
     void bringToFront();
     void attachSubWindow(QMdiSubWindow* window);
     // The table let go of the window (the proxy ends).
