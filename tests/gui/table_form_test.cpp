@@ -203,6 +203,15 @@ TEST_F(TableFormTest, ChangingALayersSoilTypeGivesItTheNestedTableOfThatType) {
     key(Qt::Key_Return);
     ASSERT_EQ(layerData(0).Cell(0, 0).GetFloat(), 118);
 
+    // Giving a list the focus stores the entry of the current cell and moves
+    // the current cell to the list's row.
+    QTest::mouseClick(&layers.BtnAdd(), Qt::LeftButton);
+    click(layers, 1, lc::depth);
+    type(QStringLiteral("7"));
+    soilList(layers, 0)->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(D().Cell(lc::depth, 1).GetFloat(), 7);
+    EXPECT_EQ(layers.Grid().currentIndex(), cell(layers, 0, lc::depth));
+
     // The list of layer 1: clay, one item down.
     QComboBox* list = soilList(layers, 0);
     list->setFocus(Qt::MouseFocusReason);
@@ -282,9 +291,18 @@ TEST_F(TableFormTest, ARejectedEntryIsToldAndKeepsItsCellUntilItIsMended) {
     EXPECT_EQ(sand.Grid().currentIndex(), cell(sand, 0, 2));
     EXPECT_EQ(shownTexts().size(), 2);
 
+    // Another window does not take over: the table window is active again.
+    auto* sandFrame = qobject_cast<QMdiSubWindow*>(sand.Frame());
+    QApplication::processEvents();
+    form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(layers.Frame()));
+    QApplication::processEvents();
+    EXPECT_EQ(shownTexts().size(), 3);
+    EXPECT_EQ(form->MdiArea().activeSubWindow(), sandFrame);
+    EXPECT_TRUE(gridHasFocus(sand));
+
     // Closing is refused with the same message.
     closeWindow(sand);
-    EXPECT_EQ(shownTexts().size(), 3);
+    EXPECT_EQ(shownTexts().size(), 4);
     EXPECT_EQ(shownTexts().last(), outOfRange);
     EXPECT_EQ(formOf(layerData(0)), &sand);
     EXPECT_TRUE(sand.Frame()->isVisible());

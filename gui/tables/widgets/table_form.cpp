@@ -341,8 +341,10 @@ void TTableForm::bringToFront() {
         if (subWindow_->isMinimized())
             subWindow_->showNormal();
         subWindow_->show();
-        if (QMdiArea* area = subWindow_->mdiArea())
+        if (QMdiArea* area = subWindow_->mdiArea()) {
             area->setActiveSubWindow(subWindow_);
+            active_ = area->activeSubWindow() == subWindow_;
+        }
         subWindow_->raise();
     } else {
         if (isMinimized())
