@@ -254,6 +254,16 @@ TEST_F(TableFormTest, APropertyTableTakesTopAndBottomValuesTypedOrAsExpressions)
     EXPECT_EQ(layerData(0).Cell(0, 1).GetFloat(), 115);
     EXPECT_EQ(shown(sand, 1, 0), QStringLiteral("115"));
 
+    // Typing not yet stored is undone in the cell first, then the entries.
+    type(QStringLiteral("31"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("0"));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layerData(0).Cell(0, 1).GetFloat(), 0);
+    EXPECT_EQ(shown(sand, 1, 0), QStringLiteral("0"));
+    key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown(sand, 1, 0), QStringLiteral("115"));
+
     // From the bottom of the last column back to the top of the first.
     click(sand, 1, 4);
     type(QStringLiteral("sqrt(0.25)"));

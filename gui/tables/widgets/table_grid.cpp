@@ -351,10 +351,14 @@ bool TableGrid::editorKey(QLineEdit* editor, QKeyEvent* event) {
         approved_ = QPersistentModelIndex();
         return true;
     }
+    // Typing not yet stored is undone and redone in the editor; the entries
+    // stored in the table otherwise.
+    const QModelIndex current = currentIndex();
+    const bool typing = editor->text() != model_->cellText(current.row(), current.column());
     if (event->matches(QKeySequence::Undo))
-        return !editor->isUndoAvailable() && run(onUndo);
+        return !(typing && editor->isUndoAvailable()) && run(onUndo);
     if (isRedo(event))
-        return !editor->isRedoAvailable() && run(onRedo);
+        return !(typing && editor->isRedoAvailable()) && run(onRedo);
     if (event->matches(QKeySequence::Copy))
         return (severalCellsSelected() || !editor->hasSelectedText()) && run(onCopy);
     if (event->matches(QKeySequence::Paste))
