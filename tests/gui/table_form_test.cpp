@@ -187,12 +187,24 @@ TEST_F(TableFormTest, APropertyTableHasNoRowButtonsAndALongTableOpensWithTenRows
     EXPECT_EQ(sand.Grid().Model().captionLines(0),
               (QStringList{QStringLiteral("Total Unit Weight"), QStringLiteral("  (lbs/ft^3)  ")}));
     // Without comments and picture the window ends below the grid.
-    TTableForm& clay = [&]() -> TTableForm& {
+    TTableForm& shale = [&]() -> TTableForm& {
         D().Cell(lc::soilType, 3).SetInt(3); // shale: no comments
         return openLayerData(layers, 3);
     }();
-    EXPECT_FALSE(clay.lblComments().isVisible());
-    EXPECT_EQ(clay.height(), clay.Grid().geometry().bottom() + 1 + clay.logicalDpiX() / 20);
+    EXPECT_FALSE(shale.lblComments().isVisible());
+    const int margin = shale.logicalDpiX() / 20;
+    EXPECT_EQ(shale.height(), shale.Grid().geometry().bottom() + 1 + margin);
+    // A help picture set while the window is open shows below the grid.
+    int layouts = 0;
+    layerData(3).OnResize = [&layouts](QObject*) { ++layouts; };
+    QImage picture(120, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    layerData(3).SetHelpPicture(picture);
+    EXPECT_TRUE(shale.imgHelp().isVisible());
+    EXPECT_EQ(shale.imgHelp().geometry(),
+              QRect(margin, shale.Grid().geometry().bottom() + 1 + margin, 120, 40));
+    EXPECT_EQ(shale.height(), shale.imgHelp().geometry().bottom() + 1 + margin);
+    EXPECT_GE(layouts, 1);
 }
 
 TEST_F(TableFormTest, ChangingALayersSoilTypeGivesItTheNestedTableOfThatType) {
