@@ -106,41 +106,41 @@ class TableFormTest : public MainFormTest {
 };
 
 TEST_F(TableFormTest, RowButtonsAddInsertAndDeleteLayersAndTheWindowGrowsByWholeRows) {
-    TTableForm& form = openLayers();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Soil Layer Data "));
+    TTableForm& layers = openLayers();
+    EXPECT_EQ(layers.windowTitle(), QStringLiteral("Soil Layer Data "));
     EXPECT_EQ(D().RowCount(), 1);
-    EXPECT_TRUE(form.BtnAdd().isVisible());
-    EXPECT_TRUE(form.BtnAdd().isEnabled());
-    EXPECT_TRUE(form.BtnIns().isEnabled());
-    EXPECT_FALSE(form.BtnDel().isEnabled()); // MinRows
-    EXPECT_TRUE(gridHasFocus(form));
+    EXPECT_TRUE(layers.BtnAdd().isVisible());
+    EXPECT_TRUE(layers.BtnAdd().isEnabled());
+    EXPECT_TRUE(layers.BtnIns().isEnabled());
+    EXPECT_FALSE(layers.BtnDel().isEnabled()); // MinRows
+    EXPECT_TRUE(gridHasFocus(layers));
     // Depth, as typed.
     type(QStringLiteral("10"));
     key(Qt::Key_Return);
 
-    const int heightWithOneRow = form.Frame()->height();
-    QTest::mouseClick(&form.BtnAdd(), Qt::LeftButton);
+    const int heightWithOneRow = layers.Frame()->height();
+    QTest::mouseClick(&layers.BtnAdd(), Qt::LeftButton);
     ASSERT_EQ(D().RowCount(), 2);
-    EXPECT_EQ(form.rowsInView(), 2);
-    EXPECT_EQ(form.Frame()->height(), heightWithOneRow + form.Grid().gridRowHeight());
-    EXPECT_TRUE(form.BtnDel().isEnabled());
-    EXPECT_EQ(shown(form, 0, 1), QStringLiteral("10"));
-    EXPECT_EQ(shown(form, 1, 1), QStringLiteral("0"));
-    EXPECT_EQ(form.Grid().verticalHeader()->model()->headerData(1, Qt::Vertical).toString(),
+    EXPECT_EQ(layers.rowsInView(), 2);
+    EXPECT_EQ(layers.Frame()->height(), heightWithOneRow + layers.Grid().gridRowHeight());
+    EXPECT_TRUE(layers.BtnDel().isEnabled());
+    EXPECT_EQ(shown(layers, 0, 1), QStringLiteral("10"));
+    EXPECT_EQ(shown(layers, 1, 1), QStringLiteral("0"));
+    EXPECT_EQ(layers.Grid().verticalHeader()->model()->headerData(1, Qt::Vertical).toString(),
               QStringLiteral("2"));
 
     // Insert stands on the current row: a fresh sand layer above layer 1.
-    click(form, 0, 1);
-    QTest::mouseClick(&form.BtnIns(), Qt::LeftButton);
+    click(layers, 0, 1);
+    QTest::mouseClick(&layers.BtnIns(), Qt::LeftButton);
     ASSERT_EQ(D().RowCount(), 3);
     EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 0);
     EXPECT_EQ(D().Cell(lc::depth, 1).GetFloat(), 10);
     EXPECT_EQ(layerData(1).Number(), 2);
-    EXPECT_EQ(layerButton(form, 0)->text(), QStringLiteral("1: Sand Layer Data"));
+    EXPECT_EQ(layerButton(layers, 0)->text(), QStringLiteral("1: Sand Layer Data"));
 
     // Delete takes the current row (layer 2 now).
-    click(form, 1, 1);
-    QTest::mouseClick(&form.BtnDel(), Qt::LeftButton);
+    click(layers, 1, 1);
+    QTest::mouseClick(&layers.BtnDel(), Qt::LeftButton);
     ASSERT_EQ(D().RowCount(), 2);
     EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 0);
     EXPECT_EQ(D().Cell(lc::depth, 1).GetFloat(), 0);
@@ -154,15 +154,15 @@ TEST_F(TableFormTest, RowButtonsAddInsertAndDeleteLayersAndTheWindowGrowsByWhole
 
     // Up to 20 layers; 10 in view, the others by the scroll bar.
     for (int i = 0; i < 17; ++i)
-        QTest::mouseClick(&form.BtnAdd(), Qt::LeftButton);
+        QTest::mouseClick(&layers.BtnAdd(), Qt::LeftButton);
     EXPECT_EQ(D().RowCount(), 20);
-    EXPECT_EQ(form.rowsInView(), 10);
-    EXPECT_FALSE(form.BtnAdd().isEnabled());
-    EXPECT_FALSE(form.BtnIns().isEnabled());
-    EXPECT_TRUE(form.Grid().verticalScrollBar()->isVisible());
-    EXPECT_EQ(form.firstRowInView(), 10); // the rows added came into view
-    EXPECT_EQ(layerButton(form, 19)->text(), QStringLiteral("20: Sand Layer Data"));
-    EXPECT_TRUE(layerButton(form, 19)->isVisible());
+    EXPECT_EQ(layers.rowsInView(), 10);
+    EXPECT_FALSE(layers.BtnAdd().isEnabled());
+    EXPECT_FALSE(layers.BtnIns().isEnabled());
+    EXPECT_TRUE(layers.Grid().verticalScrollBar()->isVisible());
+    EXPECT_EQ(layers.firstRowInView(), 10); // the rows added came into view
+    EXPECT_EQ(layerButton(layers, 19)->text(), QStringLiteral("20: Sand Layer Data"));
+    EXPECT_TRUE(layerButton(layers, 19)->isVisible());
     EXPECT_TRUE(shownTexts().isEmpty());
 }
 
