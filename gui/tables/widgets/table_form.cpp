@@ -223,11 +223,9 @@ TTableForm::~TTableForm() {
 
 void TTableForm::disconnectAll() {
     // Children go after this object's members; none may call back.
+    // The child window may be ending already (this window goes with it).
     disconnect(qApp, nullptr, this, nullptr);
-    if (subWindow_ && subWindow_->mdiArea())
-        disconnect(subWindow_->mdiArea(), nullptr, this, nullptr);
-    if (subWindow_)
-        subWindow_->removeEventFilter(this);
+    disconnect(activation_);
     disconnect(grid_->verticalScrollBar(), nullptr, this, nullptr);
     disconnect(grid_->horizontalScrollBar(), nullptr, this, nullptr);
     grid_->maySelect = nullptr;
@@ -331,8 +329,10 @@ void TTableForm::attachSubWindow(QMdiSubWindow* window) {
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint);
     window->installEventFilter(this);
+    filteredFrame_ = window;
     if (QMdiArea* area = window->mdiArea())
-        connect(area, &QMdiArea::subWindowActivated, this, &TTableForm::subWindowActivated);
+        activation_ =
+            connect(area, &QMdiArea::subWindowActivated, this, &TTableForm::subWindowActivated);
     window->show();
 }
 
@@ -670,9 +670,12 @@ void TTableForm::resizeEvent(QResizeEvent* event) {
 }
 
 bool TTableForm::eventFilter(QObject* object, QEvent* event) {
-    if (object != subWindow_ || subWindow_ == nullptr)
+    // Only the frame's mouse buttons and sizes; the frame may be ending.
+    const QEvent::Type type = event->type();
+    if (object != filteredFrame_ || (type != QEvent::MouseButtonPress &&
+                                     type != QEvent::MouseButtonRelease && type != QEvent::Resize))
         return QWidget::eventFilter(object, event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         dragging_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
         dragStart_ = subWindow_->geometry();

@@ -198,6 +198,8 @@ class TTableForm : public QWidget,
     QAction* redoAction_;
     std::unique_ptr<tables::TableEdits> edits_;
     QPointer<QMdiSubWindow> subWindow_;
+    QMetaObject::Connection activation_;
+    const QObject* filteredFrame_ = nullptr;
     QEventLoop* loop_ = nullptr;
 
     int margin_;
