@@ -173,8 +173,14 @@ TEST_F(TableFormTest, APropertyTableHasNoRowButtonsAndALongTableOpensWithTenRows
     EXPECT_EQ(layers.firstRowInView(), 0);
     EXPECT_TRUE(layers.Grid().verticalScrollBar()->isVisible());
     EXPECT_FALSE(layers.Grid().horizontalScrollBar()->isVisible());
-    // The grid shows whole rows: its cells fill the space below the captions.
-    EXPECT_EQ(layers.Grid().viewport()->height(), 10 * layers.Grid().gridRowHeight());
+    // The grid shows whole rows and columns: they fill the space beside the
+    // scroll bar and below the captions.
+    const TableGrid& grid = layers.Grid();
+    EXPECT_EQ(grid.viewport()->height(), 10 * grid.gridRowHeight());
+    int columnsWidth = 0;
+    for (int c = 0; c < grid.Model().columnCount(); ++c)
+        columnsWidth += grid.columnWidth(c);
+    EXPECT_EQ(grid.viewport()->width(), columnsWidth);
 
     TTableForm& sand = openLayerData(layers, 2);
     EXPECT_EQ(sand.windowTitle(), QStringLiteral("Sand Layer Data  3"));
