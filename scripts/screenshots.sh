@@ -148,5 +148,22 @@ for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; d
 check "program ended after the elevation views" "ended" \
     "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
 
+# The soil layer table of a many-layer project (Data, Soil Layer Data) and
+# the property table of its first layer, opened from the layer's button.
+cp examples/large_profile_en.vkd "$work/large_profile.vkd"
+"$program" "$work/large_profile.vkd" >>"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window="$(xdotool search --sync --onlyvisible --name '^VESKA 2012.7.11 - Large_profile' | head -n1)"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool key --window "$window" alt+t l
+shot 10-soil-layer-table
+# Tab goes from the grid to the soil-type lists of the ten rows in view,
+# then to the layers' buttons.
+xdotool key --window "$window" --delay 80 $(printf 'Tab %.0s' $(seq 11)) space
+shot 11-layer-property-table
+xdotool key --window "$window" Escape
+
 echo "Screenshots are in $shots/."
 exit $((failures > 0))

@@ -1,6 +1,7 @@
 #include "main/widgets/program_windows.h"
 
 #include "main/widgets/main_form.h"
+#include "tables/widgets/table_form.h"
 #include "views/widgets/side_view.h"
 
 namespace veska {
@@ -10,11 +11,19 @@ void registerProgramWindows(TMainForm& form) {
     //   form.Children().setFactory(ChildWindow::Title, [](document::ProjectDocument& d) {
     //       return new TdlgTitle(d);
     //   });
-    //   form.Document().Registry().setWindowFactory(...);  // table windows
     //   form.Children().setGraphFactory(...);               // graph windows
     //   form.Children().setAboutBoxFactory(...);            // the about box
     form.Children().setFactory(ChildWindow::Elevation,
                                [](document::ProjectDocument& d) { return new TDlgSideView(d); });
+
+    // Table windows: child windows of the document area, or modal over the
+    // main window.
+    const TTableForm::Host tableHost{
+        [&form](QWidget* window) { return form.Children().add(window); },
+        [&form]() -> QWidget* { return &form; }};
+    form.Document().Registry().setWindowFactory([tableHost](tables::TGridTable& table, bool modal) {
+        return TTableForm::create(table, modal, tableHost);
+    });
 }
 
 } // namespace veska
