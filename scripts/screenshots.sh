@@ -157,13 +157,14 @@ check "program ended after the elevation views" "ended" \
 # its access keys, at 96 dpi and at 192 dpi (twice the scale, on a screen
 # twice as large). Ctrl+F4 closes each dialog after its shot.
 dialog_shots() { # dpi, scale factor, screen size
-    local dpi="$1" project="$work/dialogs-$1.vkd"
+    local dpi="$1" project="$work/dialogs-$1.vkd" display="$DISPLAY"
     [[ "$2" == 1 ]] || start_display "$3"
     cp examples/clay_over_sand_en.vkd "$project"
     QT_SCALE_FACTOR="$2" "$program" "$project" >>"$work/program.log" 2>&1 &
     program_pid=$!
     pids+=("$program_pid")
-    window="$(xdotool search --sync --onlyvisible --name '^VESKA 2012' | head -n1)"
+    window="$(xdotool search --sync --onlyvisible --name "^VESKA 2012.7.11 - Dialogs-$dpi" |
+        head -n1)"
     xdotool windowfocus --sync "$window"
     sleep 0.5
     keys() { xdotool key --window "$window" "$@"; sleep 0.4; }
@@ -216,9 +217,27 @@ dialog_shots() { # dpi, scale factor, screen size
     for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     check "program ended after the dialogs ($dpi dpi)" "ended" \
         "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
+    export DISPLAY="$display"
 }
 dialog_shots 96 1
 dialog_shots 192 2 2560x1600x24
+
+# The soil layer table of a many-layer project (Data, Soil Layer Data) and
+# the property table of its first layer, opened from the layer's button.
+cp examples/large_profile_en.vkd "$work/large_profile.vkd"
+"$program" "$work/large_profile.vkd" >>"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+window="$(xdotool search --sync --onlyvisible --name '^VESKA 2012.7.11 - Large_profile' | head -n1)"
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool key --window "$window" alt+t l
+shot 10-soil-layer-table
+# Tab goes from the grid to the soil-type lists of the ten rows in view,
+# then to the layers' buttons.
+xdotool key --window "$window" --delay 80 $(printf 'Tab %.0s' $(seq 11)) space
+shot 11-layer-property-table
+xdotool key --window "$window" Escape
 
 echo "Screenshots are in $shots/."
 exit $((failures > 0))

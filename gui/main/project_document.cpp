@@ -286,8 +286,10 @@ void ProjectDocument::SetUnits(int system) {
 void ProjectDocument::SetDesignMethod(int method) {
     const bool changed = project_->DesignMethod != method;
     project_->DesignMethod = method;
-    ApplyLrfdColumnRule();
+    // The comments first, so that an open window of D shows them with the
+    // columns that the rule shows or hides.
     tables_.D().SetComments(layerTableComments(method == project::design_method::lrfd));
+    ApplyLrfdColumnRule();
     if (changed) {
         SetModified(true);
         emit designMethodChanged(method);

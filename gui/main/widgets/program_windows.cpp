@@ -8,6 +8,7 @@
 #include "dialogs/widgets/title_dialog.h"
 #include "dialogs/widgets/water_table_dialog.h"
 #include "main/widgets/main_form.h"
+#include "tables/widgets/table_form.h"
 #include "views/widgets/side_view.h"
 
 namespace veska {
@@ -22,9 +23,7 @@ template <class Window> ChildWindowFactory childWindow() {
 } // namespace
 
 void registerProgramWindows(TMainForm& form) {
-    // The makers come here, for example:
-    //   form.Document().Registry().setWindowFactory(...);  // table windows
-    //   form.Children().setGraphFactory(...);               // graph windows
+    // The graph windows' maker comes here: form.Children().setGraphFactory(...).
     ChildWindows& children = form.Children();
     children.setFactory(ChildWindow::Title, childWindow<TdlgTitle>());
     children.setFactory(ChildWindow::ShaftProperties, childWindow<TfrmShaftpeneta>());
@@ -36,6 +35,15 @@ void registerProgramWindows(TMainForm& form) {
     children.setFactory(ChildWindow::Elevation, childWindow<TDlgSideView>());
     children.setAboutBoxFactory(
         [](QWidget* parent) { return std::make_unique<TAboutBox>(parent); });
+
+    // Table windows: child windows of the document area, or modal over the
+    // main window.
+    const TTableForm::Host tableHost{
+        [&form](QWidget* window) { return form.Children().add(window); },
+        [&form]() -> QWidget* { return &form; }};
+    form.Document().Registry().setWindowFactory([tableHost](tables::TGridTable& table, bool modal) {
+        return TTableForm::create(table, modal, tableHost);
+    });
 }
 
 } // namespace veska
