@@ -2,7 +2,9 @@
 // must end without a crash, a sanitizer report or a hang, with its report,
 // plot-data and run-notes files written and closed, within a few seconds, and
 // with no undefined number (NaN, infinity) in any output: report, plot data,
-// run notes, console stream and the detail file TZDATA.DAT.
+// run notes, console stream and the detail file TZDATA.DAT. A value printed
+// as asterisks in any output must be told in the run notes, and the run
+// notes tell it only when there is one.
 //
 // Half of the mutations replace one number of the project by an odd value
 // (zero, negative, huge, tiny, a type code, an angle): byte mutations rarely
@@ -97,6 +99,33 @@ bool hasNonFinite(std::string_view text, std::string_view title) {
                 }
             }
             i = j;
+        }
+    }
+    return false;
+}
+
+// True when a line of `text` holds a field filled with asterisks: an
+// asterisk outside the banners of warnings and errors, quoted input and the
+// echo of the title.
+bool hasAsteriskField(std::string_view text, std::string_view title) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (line.find('*') == std::string_view::npos || line.find('"') != std::string_view::npos ||
+            line.find("WARNING") != std::string_view::npos ||
+            line.find("ERROR") != std::string_view::npos ||
+            line.find("NEED ANOTHER SOIL LAYER") != std::string_view::npos) {
+            continue;
+        }
+        const std::size_t first = line.find_first_not_of(' ');
+        const std::size_t last = line.find_last_not_of(' ');
+        if (title.find(line.substr(first, last + 1 - first)) == std::string_view::npos) {
+            return true;
         }
     }
     return false;
@@ -197,15 +226,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files.report = (workDir / "p.vko").string();
     files.plot = (workDir / "p.vkp").string();
     files.notes = (workDir / "p.vkr").string();
+    files.detail = detail.string();
     std::ostringstream console;
-    // The run writes its detail file into the current folder: keep it in the
-    // work folder, and give the fuzzer its own folder back for the corpus.
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(workDir);
     const std::clock_t start = std::clock();
     const int status = veska::runProject(files, console);
     const double took = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    std::filesystem::current_path(previous);
     if (status < 0) {
         fail("negative status");
     }
@@ -228,8 +253,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fail(("non-finite value in " + name).c_str());
         }
     }
-    if (std::filesystem::exists(detail) && hasNonFinite(readFile(detail), title)) {
+    const std::string detailText = std::filesystem::exists(detail) ? readFile(detail) : "";
+    if (hasNonFinite(detailText, title)) {
         fail("non-finite value in TZDATA.DAT");
+    }
+    const std::string notes = readFile(files.notes);
+    bool asterisks = hasAsteriskField(console.str(), title) || hasAsteriskField(notes, title);
+    for (const std::string& name : {files.report, files.plot}) {
+        asterisks = asterisks || hasAsteriskField(readFile(name), title);
+    }
+    asterisks = asterisks || hasAsteriskField(detailText, title);
+    const bool told = notes.find("DID NOT FIT THEIR REPORT FIELD") != std::string::npos;
+    if (asterisks && !told) {
+        fail("a value printed as asterisks is not told in the run notes");
+    }
+    if (told && !asterisks) {
+        fail("the run notes tell of asterisks that no output holds");
     }
     return 0;
 }

@@ -54,9 +54,25 @@ TEST(VeskaCommand, HelpAndUsage) {
     const CommandResult help = runCli("--help", folder.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("veska run PROJECT.vkd"), std::string::npos);
-    EXPECT_EQ(runCli("", folder.path()).exitCode, 2);
-    EXPECT_EQ(runCli("run", folder.path()).exitCode, 2);
-    EXPECT_EQ(runCli("frobnicate x.vkd", folder.path()).exitCode, 2);
+    EXPECT_NE(help.output.find("  6   a result file could not be written completely"),
+              std::string::npos);
+    EXPECT_NE(help.output.find("  64  a wrong command line"), std::string::npos);
+    // A wrong command line: 64, distinct from every run status, and what
+    // was wrong.
+    const struct {
+        const char* arguments;
+        const char* message;
+    } wrong[] = {{"", "veska: no command given\n"},
+                 {"run", "veska: 'run' needs the project file\n"},
+                 {"run a.vkd b.vkd", "veska: 'run' takes one project file, not 2\n"},
+                 {"frobnicate x.vkd", "veska: unknown command 'frobnicate'\n"},
+                 {"--help x", "veska: '--help' takes no arguments\n"}};
+    for (const auto& c : wrong) {
+        const CommandResult result = runCli(c.arguments, folder.path());
+        EXPECT_EQ(result.exitCode, 64) << c.arguments;
+        EXPECT_EQ(result.output.rfind(c.message, 0), 0u) << result.output;
+        EXPECT_NE(result.output.find("Usage: veska run PROJECT.vkd"), std::string::npos);
+    }
 }
 
 } // namespace
