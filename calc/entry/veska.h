@@ -17,10 +17,10 @@ namespace veska {
 // the detail file of the load-settlement stage.
 struct RunFiles {
     std::string version = "2012.7.11";
-    std::string project; // input (.vkd)
-    std::string report;  // .vko
-    std::string plot;    // .vkp
-    std::string notes;   // .vkr
+    std::string project;               // input (.vkd)
+    std::string report;                // .vko
+    std::string plot;                  // .vkp
+    std::string notes;                 // .vkr
     std::string detail = "TZDATA.DAT"; // in the current folder unless named otherwise
 };
 

@@ -30,8 +30,8 @@ std::string temporaryName(const std::string& path, const void* owner, int attemp
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const std::string folder = path.substr(0, nameStart);
     const std::string name = path.substr(nameStart, kNameKept);
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto now =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::uint64_t mixed = now ^ (static_cast<std::uint64_t>(::getpid()) << 32) ^
                                 reinterpret_cast<std::uintptr_t>(owner) ^
                                 (static_cast<std::uint64_t>(attempt) * 0x9E3779B97F4A7C15ull);

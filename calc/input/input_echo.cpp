@@ -41,8 +41,8 @@ void writeSurplusValuesWarning(RunStreams& streams, const SurplusValues& surplus
         "(/,29X,'**** WARNING ****',/,5X,'PROJECT FILE LINE ',A,' HOLDS ',A,' VALUE(S) MORE ',"
         "'THAN ITS READ TAKES, IGNORED: ',A,/,5X,'CHECK IT FOR A DECIMAL COMMA (12,5 READS AS 12 ',"
         "'AND 5) OR A WRONG SOIL TYPE.')");
-    streams.toNotes(layout.write(
-        {std::to_string(surplus.line), std::to_string(surplus.count), surplus.text}));
+    streams.toNotes(
+        layout.write({std::to_string(surplus.line), std::to_string(surplus.count), surplus.text}));
 }
 
 void echoSafetyFactors(const AnalysisInput& in, RunStreams& streams) {

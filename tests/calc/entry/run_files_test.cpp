@@ -213,9 +213,8 @@ TEST_F(RunFilesTest, FileSizeLimitFailsTheRunAndKeepsThePreviousResults) {
     EXPECT_EQ(notes.size() - notes.rfind(message), message.size()) << notes;
     EXPECT_EQ(readFile(files.report), "previous report\n");
     EXPECT_EQ(readFile(files.plot), "previous plot data\n");
-    EXPECT_EQ(namesIn(folder.path()),
-              (std::vector<std::string>{"TZDATA.DAT", "errors.txt", "p.vkd", "p.vko", "p.vkp",
-                                        "p.vkr"}));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"TZDATA.DAT", "errors.txt", "p.vkd",
+                                                                "p.vko", "p.vkp", "p.vkr"}));
 }
 
 TEST_F(RunFilesTest, DetailFileThatCannotBeWrittenFailsTheRunInTheNotes) {
@@ -238,8 +237,8 @@ TEST_F(RunFilesTest, ReplacedResultsKeepTheirPermissionsAndLeaveNoTemporaryFile)
     struct stat info {};
     ASSERT_EQ(::stat(files.report.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"TZDATA.DAT", "p.vkd", "p.vko",
-                                                                "p.vkp", "p.vkr"}));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"TZDATA.DAT", "p.vkd", "p.vko", "p.vkp", "p.vkr"}));
 }
 
 } // namespace
