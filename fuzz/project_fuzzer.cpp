@@ -59,17 +59,23 @@ bool isNonFiniteWord(std::string_view word) {
     return false;
 }
 
+// The line of `text` that begins at `start`, without its line end; `start`
+// moves on to the next line.
+std::string_view nextLine(std::string_view text, std::size_t& start) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+        end = text.size();
+    }
+    const std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    return line;
+}
+
 // True when a line of `text` holds a non-finite word outside double quotes
 // (input errors quote the text they found) and is not the echo of the title.
 bool hasNonFinite(std::string_view text, std::string_view title) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (std::size_t start = 0; start < text.size();) {
+        std::string_view line = nextLine(text, start);
         // An input error ends with the word it found, quoted as read: that word
         // may hold quotes of its own.
         if (line.rfind("ERROR: project file line", 0) == 0) {
@@ -108,14 +114,8 @@ bool hasNonFinite(std::string_view text, std::string_view title) {
 // asterisk outside the banners of warnings and errors, quoted input and the
 // echo of the title.
 bool hasAsteriskField(std::string_view text, std::string_view title) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::string_view line = nextLine(text, start);
         if (line.find('*') == std::string_view::npos || line.find('"') != std::string_view::npos ||
             line.find("WARNING") != std::string_view::npos ||
             line.find("ERROR") != std::string_view::npos ||
