@@ -58,9 +58,10 @@ std::string uncreatedMessage(const OutputFile& file, const char* role) {
            file.error();
 }
 
-std::string unwrittenMessage(const char* role, const std::string& path, const std::string& reason) {
+std::string unwrittenMessage(const char* role, const std::string& path, const std::string& reason,
+                             const char* kept = "the previous file is left as it was") {
     return std::string("cannot write the ") + role + " file " + quoted(path) + ": " + reason +
-           "; the previous file is left as it was";
+           "; " + kept;
 }
 
 // The run notes' line on the values written as asterisks.
@@ -221,7 +222,9 @@ void finishOutputs(Run& run, long overflows) {
     if (report.failed() || plot.failed()) {
         for (const auto& [file, role] : {std::pair{&report, "report"}, {&plot, "plot-data"}}) {
             if (file->failed()) {
-                fileError(run, unwrittenMessage(role, file->path(), file->error()));
+                fileError(run, unwrittenMessage(role, file->path(), file->error(),
+                                                "the previous report and plot data are left as "
+                                                "they were"));
             }
         }
         report.discard();

@@ -148,7 +148,8 @@ void FreeReader::endRead() {
         return;
     }
     SurplusValues surplus;
-    surplus.count = static_cast<int>(repeatsLeft_);
+    constexpr long kMostCounted = 1000000000L;
+    surplus.count = static_cast<int>(repeatsLeft_ < kMostCounted ? repeatsLeft_ : kMostCounted);
     std::string_view rest;
     if (line_ < lines_.size()) {
         rest = std::string_view(lines_[line_]).substr(column_);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/wait.h>
+#include <vector>
 
 namespace veska::testing {
 namespace {
@@ -141,9 +143,9 @@ TEST(VeskaCommand, OutputsThatCannotBeWrittenFailTheRun) {
     const ShellResult limited =
         runShell("ulimit -f 20 && veska run pier.vkd", folder.path(), outputs.path());
     EXPECT_EQ(limited.exitCode, 6);
-    EXPECT_NE(limited.err.find("ERROR: cannot write the report file \"" +
-                               (folder.path() / "pier.vko").string() +
-                               "\": File too large; the previous file is left as it was\n"),
+    EXPECT_NE(limited.err.find(
+                  "ERROR: cannot write the report file \"" + (folder.path() / "pier.vko").string() +
+                  "\": File too large; the previous report and plot data are left as they were\n"),
               std::string::npos)
         << limited.err;
     EXPECT_EQ(readFile(folder.path() / "pier.vko"), "previous report\n");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -206,8 +207,9 @@ TEST_F(RunFilesTest, FileSizeLimitFailsTheRunAndKeepsThePreviousResults) {
     ASSERT_EQ(::waitpid(child, &waited, 0), child);
     ASSERT_TRUE(WIFEXITED(waited));
     EXPECT_EQ(WEXITSTATUS(waited), kStatusOutputFailed);
-    const std::string message = "ERROR: cannot write the report file \"" + files.report +
-                                "\": File too large; the previous file is left as it was\n";
+    const std::string message =
+        "ERROR: cannot write the report file \"" + files.report +
+        "\": File too large; the previous report and plot data are left as they were\n";
     EXPECT_EQ(readFile(errors), message);
     const std::string notes = readFile(files.notes);
     EXPECT_EQ(notes.size() - notes.rfind(message), message.size()) << notes;
