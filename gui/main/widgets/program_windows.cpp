@@ -1,5 +1,6 @@
 #include "main/widgets/program_windows.h"
 
+#include "graphs/widgets/plot_form.h"
 #include "main/widgets/main_form.h"
 
 namespace veska {
@@ -12,7 +13,9 @@ void registerProgramWindows(TMainForm& form) {
     //   form.Document().Registry().setWindowFactory(...);  // table windows
     //   form.Children().setGraphFactory(...);               // graph windows
     //   form.Children().setAboutBoxFactory(...);            // the about box
-    static_cast<void>(form);
+    form.Children().setGraphFactory([](document::ProjectDocument& d, TGraphPlot& plot) -> QWidget* {
+        return graphs::TPlotForm::create(plot, &d.Graphs());
+    });
 }
 
 } // namespace veska
