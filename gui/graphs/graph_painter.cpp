@@ -227,8 +227,8 @@ void GraphPainter::paintLegend(QPainter& painter) const {
     if (entries.empty())
         return;
     const QSize size = legendBoxSize(painter);
-    const QPoint topLeft =
-        legendTopLeft_.value_or(legendAtPlotCorner(layout_.plot, size + QSize(1, 1)));
+    const QPoint topLeft = legendTopLeft_.value_or(
+        legendAtFreeCorner(graph_, ranges_, layout_.plot, size + QSize(1, 1)));
     painter.save();
     painter.setPen(thinPen());
     painter.setBrush(Qt::white);

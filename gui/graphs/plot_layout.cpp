@@ -1,5 +1,7 @@
 #include "graphs/plot_layout.h"
 
+#include <QRect>
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,6 +113,57 @@ PixelBox printArea(const PageMargins& margins, QSize paper, int dx, int dy,
 
 QPoint legendAtPlotCorner(const PixelBox& plot, QSize legend) {
     return {plot.right - legend.width(), plot.bottom - legend.height()};
+}
+
+namespace {
+
+// How much of the drawn curves lies under `box`: points sampled every few
+// pixels along each segment.
+int coveredSamples(const TGraphPlot& graph, const PlotTransform& map, const QRect& box) {
+    constexpr double spacing = 3;
+    int covered = 0;
+    for (int i = 0; i < graph.curveCount(); ++i) {
+        const TLine& curve = graph.curve(i);
+        if (!curve.listed || !curve.drawn)
+            continue;
+        for (std::size_t p = 0; p < curve.points.size(); ++p) {
+            const QPointF end = map.toPixelF(curve.points[p]);
+            const QPointF start = p > 0 ? map.toPixelF(curve.points[p - 1]) : end;
+            const double length = std::hypot(end.x() - start.x(), end.y() - start.y());
+            const int steps = int(std::min(length / spacing, 10000.0)) + 1;
+            for (int s = 0; s < steps; ++s) {
+                const QPointF at = start + (end - start) * (double(s + 1) / steps);
+                if (box.contains(at.toPoint()))
+                    ++covered;
+            }
+        }
+    }
+    return covered;
+}
+
+} // namespace
+
+QPoint legendAtFreeCorner(const TGraphPlot& graph, const PlotRanges& ranges, const PixelBox& plot,
+                          QSize legend) {
+    const PlotTransform map(ranges, plot, graph.XOnTop);
+    const int left = plot.left + 1;
+    const int top = plot.top + 1;
+    const QPoint corners[] = {legendAtPlotCorner(plot, legend),
+                              {left, plot.bottom - legend.height()},
+                              {plot.right - legend.width(), top},
+                              {left, top}};
+    QPoint best = corners[0];
+    int fewest = -1;
+    for (const QPoint& corner : corners) {
+        const int covered = coveredSamples(graph, map, QRect(corner, legend));
+        if (fewest < 0 || covered < fewest) {
+            best = corner;
+            fewest = covered;
+        }
+        if (fewest == 0)
+            break;
+    }
+    return best;
 }
 
 QPoint legendKeptInside(QPoint topLeft, QSize legend, QSize client) {

@@ -278,7 +278,7 @@ void TPlotForm::relayout(bool placeLegend) {
     const QSize legendSize = legendBox_->size();
     QPoint topLeft = legendBox_->pos();
     if (legendFollowsCorner_)
-        topLeft = legendAtPlotCorner(layout().plot, legendSize);
+        topLeft = legendAtFreeCorner(*graph_, view_->current(), layout().plot, legendSize);
     legendBox_->move(legendKeptInside(topLeft, legendSize, canvas_->size()));
     repaintGraph();
 }
