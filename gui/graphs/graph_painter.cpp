@@ -258,8 +258,7 @@ void GraphPainter::paintLayers(QPainter& painter) const {
     painter.save();
     painter.setClipRect(boxRect(strip));
     painter.setBrushOrigin(strip.left, strip.top);
-    painter.setFont(graphFont(textPixels(10)));
-    const QFontMetrics metrics = painter.fontMetrics();
+    const int labelPixels = textPixels(10);
     int previous = strip.top;
     const int count = graph_.layerCount();
     for (int i = 0; i < count; ++i) {
@@ -274,13 +273,24 @@ void GraphPainter::paintLayers(QPainter& painter) const {
             painter.setPen(thinPen());
             painter.setBrush(layerBrush(int(std::lround(layer.points.front().X)), layout_.dy));
             painter.drawRect(box);
-            // The name stands in the middle of what shows of the layer.
+            // The name stands in the middle of what shows of the layer, in
+            // smaller type where the strip is too narrow for it.
+            painter.setFont(graphFont(labelPixels));
+            QString name = layer.name;
+            const int room = strip.width() - 2;
+            if (painter.fontMetrics().horizontalAdvance(name) > room && room > 0) {
+                name = name.trimmed();
+                const int width = std::max(1, painter.fontMetrics().horizontalAdvance(name));
+                if (width > room)
+                    painter.setFont(graphFont(std::max(1, labelPixels * room / width)));
+            }
+            const QFontMetrics metrics = painter.fontMetrics();
             const QRect shown = box.intersected(boxRect(strip));
-            const QRect text(0, 0, metrics.horizontalAdvance(layer.name), metrics.height());
+            const QRect text(0, 0, metrics.horizontalAdvance(name), metrics.height());
             const QRect place = text.translated(shown.center() - text.center());
             painter.fillRect(place, Qt::white);
             painter.setPen(Qt::black);
-            drawTextAt(painter, place.topLeft(), layer.name);
+            drawTextAt(painter, place.topLeft(), name);
         }
         previous = std::max(previous, std::min(plotBottom, y));
     }

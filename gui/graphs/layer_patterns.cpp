@@ -27,8 +27,12 @@ class TileCanvas {
     }
 
     QPainter& painter() { return painter_; }
-    // A square dot of one pixel at 96 pixels per inch.
-    void dot(double x, double y) { painter_.fillRect(QRectF(x, y, 1, 1), Qt::black); }
+    // A square dot of one pixel at 96 pixels per inch, never below one
+    // pixel of the tile.
+    void dot(double x, double y) {
+        const double size = std::max(1.0, 1 / scale_);
+        painter_.fillRect(QRectF(x, y, size, size), Qt::black);
+    }
     QImage finished() {
         painter_.end();
         return image_;

@@ -60,8 +60,8 @@ QPoint legendAtPlotCorner(const PixelBox& plot, QSize legend);
 // The corner of the plot where a legend hides the least of the drawn
 // curves: the bottom-right one unless curves run under it, else the
 // bottom-left, top-right or top-left one, whichever covers fewest.
-QPoint legendAtFreeCorner(const TGraphPlot& graph, const PlotRanges& ranges,
-                          const PixelBox& plot, QSize legend);
+QPoint legendAtFreeCorner(const TGraphPlot& graph, const PlotRanges& ranges, const PixelBox& plot,
+                          QSize legend);
 QPoint legendKeptInside(QPoint topLeft, QSize legend, QSize client);
 
 // Where a legend that a window shows at `topLeft` of its client area of
