@@ -114,7 +114,7 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), grap
     createMenu();
     layout->setMenuBar(menu_.bar);
 
-    // The legend's text size when the window opens is the one remembered.
+    // The definition keeps the legend text size a window opens with.
     graph_->LegendFont = legendBox_->fontPoints();
     pageSetup_.setOptions({TPageOption::poDefaultMinMargins, TPageOption::poThousandthsOfInches});
     pageSetup_.setMarginLeft(1000);
