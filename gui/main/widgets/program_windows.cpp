@@ -1,5 +1,6 @@
 #include "main/widgets/program_windows.h"
 
+#include "graphs/widgets/plot_form.h"
 #include "main/widgets/main_form.h"
 #include "tables/widgets/table_form.h"
 #include "views/widgets/side_view.h"
@@ -11,7 +12,6 @@ void registerProgramWindows(TMainForm& form) {
     //   form.Children().setFactory(ChildWindow::Title, [](document::ProjectDocument& d) {
     //       return new TdlgTitle(d);
     //   });
-    //   form.Children().setGraphFactory(...);               // graph windows
     //   form.Children().setAboutBoxFactory(...);            // the about box
     form.Children().setFactory(ChildWindow::Elevation,
                                [](document::ProjectDocument& d) { return new TDlgSideView(d); });
@@ -23,6 +23,10 @@ void registerProgramWindows(TMainForm& form) {
         [&form]() -> QWidget* { return &form; }};
     form.Document().Registry().setWindowFactory([tableHost](tables::TGridTable& table, bool modal) {
         return TTableForm::create(table, modal, tableHost);
+    });
+
+    form.Children().setGraphFactory([](document::ProjectDocument& d, TGraphPlot& plot) -> QWidget* {
+        return graphs::TPlotForm::create(plot, &d.Graphs());
     });
 }
 
