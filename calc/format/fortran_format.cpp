@@ -1,5 +1,7 @@
 #include "format/fortran_format.h"
 
+#include "format/field_overflow.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -13,6 +15,7 @@ namespace veska::fmt {
 namespace {
 
 void appendStars(std::string& out, int width) {
+    countFieldOverflow();
     out.append(static_cast<std::size_t>(width < 0 ? 0 : width), '*');
 }
 

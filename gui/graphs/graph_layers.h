@@ -15,7 +15,11 @@ namespace veska::graphs {
 namespace layer_pattern {
 inline constexpr int none = 0;
 inline constexpr int dottedDiagonals = 1; // clay
-inline constexpr int diagonalCross = 4;   // decomposed rock
+inline constexpr int forwardDiagonal = 2;
+inline constexpr int cross = 3;
+inline constexpr int diagonalCross = 4; // decomposed rock
+inline constexpr int horizontal = 5;
+inline constexpr int vertical = 6;
 inline constexpr int dots = 7;            // sand
 inline constexpr int dashes = 8;          // shale
 inline constexpr int bricks = 9;          // strong rock

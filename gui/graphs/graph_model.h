@@ -99,6 +99,7 @@ class TGraphPlot {
     void setLayerPointCount(int count);
     int pointsPerLayer() const;
     TLine& layer(int i) { return *layers_.at(std::size_t(i)); }
+    const TLine& layer(int i) const { return *layers_.at(std::size_t(i)); }
     TFloatPoint& layerPoint(int layerIndex, int pointIndex);
 
     // The name a curve shows: its own name, else the default name at its

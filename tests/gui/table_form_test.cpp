@@ -39,7 +39,13 @@ TTableForm* formOf(const TGridTable& table) {
 
 class TableFormTest : public MainFormTest {
   protected:
-    void SetUp() override { start(); }
+    // The elevation view of the start is closed, so that only the test's own
+    // table windows remain.
+    void SetUp() override {
+        start();
+        form->Children().closeAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     TGridTable& D() { return document().Tables().D(); }
     TGridTable& layerData(int row) { return *D().Cell(lc::layerData, row).GetTable(); }

@@ -7,6 +7,7 @@
 #include "dialogs/widgets/shaft_properties_dialog.h"
 #include "dialogs/widgets/title_dialog.h"
 #include "dialogs/widgets/water_table_dialog.h"
+#include "graphs/widgets/plot_form.h"
 #include "main/widgets/main_form.h"
 #include "tables/widgets/table_form.h"
 #include "views/widgets/side_view.h"
@@ -23,7 +24,6 @@ template <class Window> ChildWindowFactory childWindow() {
 } // namespace
 
 void registerProgramWindows(TMainForm& form) {
-    // The graph windows' maker comes here: form.Children().setGraphFactory(...).
     ChildWindows& children = form.Children();
     children.setFactory(ChildWindow::Title, childWindow<TdlgTitle>());
     children.setFactory(ChildWindow::ShaftProperties, childWindow<TfrmShaftpeneta>());
@@ -43,6 +43,10 @@ void registerProgramWindows(TMainForm& form) {
         [&form]() -> QWidget* { return &form; }};
     form.Document().Registry().setWindowFactory([tableHost](tables::TGridTable& table, bool modal) {
         return TTableForm::create(table, modal, tableHost);
+    });
+
+    form.Children().setGraphFactory([](document::ProjectDocument& d, TGraphPlot& plot) -> QWidget* {
+        return graphs::TPlotForm::create(plot, &d.Graphs());
     });
 }
 
