@@ -55,6 +55,14 @@ class GraphWindowsTest : public MainFormTest {
                     return plot;
         return nullptr;
     }
+    // Graph windows open in the document area (the elevation view of the
+    // start is there too).
+    int plotWindowCount() const {
+        int count = 0;
+        for (QMdiSubWindow* window : area()->subWindowList())
+            count += qobject_cast<TPlotForm*>(window->widget()) != nullptr ? 1 : 0;
+        return count;
+    }
     static QStringList legendTexts(const TPlotForm& window) {
         QStringList texts;
         for (const auto& entry : window.legend())
@@ -88,11 +96,11 @@ TEST_F(GraphWindowsTest, GraphicsItemsOpenOneMaximisedWindowPerGraph) {
     EXPECT_EQ(legendTexts(*settlement),
               (QStringList{QStringLiteral("  Trend (Averaged)"), QStringLiteral("  Upper Bound"),
                            QStringLiteral("  Lower Bound")}));
-    EXPECT_EQ(area()->subWindowList().size(), 2);
+    EXPECT_EQ(plotWindowCount(), 2);
 
     // Shown again, the window comes to the front; none is added.
     actions().graphs[6]->trigger();
-    EXPECT_EQ(area()->subWindowList().size(), 2);
+    EXPECT_EQ(plotWindowCount(), 2);
     EXPECT_EQ(area()->activeSubWindow()->widget(), combined);
 
     // Results loaded again rebuild the open windows in place.
