@@ -191,7 +191,8 @@ dialog_shots() { # dpi, scale factor, screen size
         head -n1)"
     xdotool windowfocus --sync "$window"
     sleep 0.5
-    keys() { xdotool key --window "$window" "$@"; sleep 0.4; }
+    # Keys as a keyboard types them, to the window that has the focus.
+    keys() { xdotool key --delay 40 "$@"; sleep 0.4; }
     typed() { xdotool key ctrl+a; xdotool type --delay 15 "$1"; }
 
     keys alt+t t
