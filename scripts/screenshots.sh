@@ -28,12 +28,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display: Xvfb picks the number and writes it to a file.
-exec {displayfd}>"$work/display"
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+# A free display of the given screen size: Xvfb picks the number and
+# writes it to a file.
+start_display() { # screen size (1280x800x24)
+    local file="$work/display-$1"
+    exec {displayfd}>"$file"
+    Xvfb -displayfd "$displayfd" -screen 0 "$1" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do [[ -s "$file" ]] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$file")"
+}
+start_display 1280x800x24
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
 mkdir -p "$XDG_CONFIG_HOME" "$HOME"
 unset QT_QPA_PLATFORM
@@ -171,6 +176,76 @@ xdotool key --window "$window" alt+f x
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 check "program ended after the elevation views" "ended" \
     "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
+
+# The input dialogs, the control options and the about box, each opened by
+# its access keys, at 96 dpi and at 192 dpi (twice the scale, on a screen
+# twice as large). Ctrl+F4 closes each dialog after its shot.
+dialog_shots() { # dpi, scale factor, screen size
+    local dpi="$1" project="$work/dialogs-$1.vkd" display="$DISPLAY"
+    [[ "$2" == 1 ]] || start_display "$3"
+    cp examples/clay_over_sand_en.vkd "$project"
+    QT_SCALE_FACTOR="$2" "$program" "$project" >>"$work/program.log" 2>&1 &
+    program_pid=$!
+    pids+=("$program_pid")
+    window="$(xdotool search --sync --onlyvisible --name "^VESKA 2012.7.11 - Dialogs-$dpi" |
+        head -n1)"
+    xdotool windowfocus --sync "$window"
+    sleep 0.5
+    # Keys as a keyboard types them, to the window that has the focus.
+    keys() { xdotool key --delay 40 "$@"; sleep 0.4; }
+    typed() { xdotool key ctrl+a; xdotool type --delay 15 "$1"; }
+
+    keys alt+t t
+    typed "Pier 7 - north abutment, typed at $dpi dpi"
+    keys ctrl+s
+    check "title typed in the title dialog is line 1 after Ctrl+S ($dpi dpi)" \
+        "Pier 7 - north abutment, typed at $dpi dpi" "$(head -n1 "$project")"
+    shot "20-title-dialog-$dpi-dpi"
+    keys ctrl+F4
+
+    keys alt+t d
+    typed "2*1.5"
+    keys Tab
+    shot "21-shaft-properties-$dpi-dpi"
+    keys alt+t u s
+    shot "22-shaft-properties-si-$dpi-dpi"
+    keys alt+t u e ctrl+s
+    check "minimum diameter 2*1.5 saved as 3 ($dpi dpi)" "3" "$(sed -n 4p "$project" | cut -d' ' -f1)"
+    keys ctrl+F4
+
+    keys alt+t w
+    shot "23-water-table-$dpi-dpi"
+    keys ctrl+F4 alt+t f
+    shot "24-factor-of-safety-$dpi-dpi"
+    keys ctrl+F4 alt+t c Return alt+u
+    shot "25-shaft-length-uplift-$dpi-dpi"
+    keys alt+t c Down Return
+    shot "26-design-load-$dpi-dpi"
+    keys ctrl+F4 alt+t o
+    shot "27-control-options-$dpi-dpi"
+    # Browse starts from the program typed; the dialog lists programs only.
+    keys Tab Tab
+    typed /usr/bin/sh
+    keys alt+b
+    sleep 1
+    shot "28-control-options-browse-$dpi-dpi"
+    # Windows of their own take the keys until they close.
+    xdotool key Escape
+    xdotool windowfocus --sync "$window"
+    keys ctrl+F4 alt+h a
+    shot "29-about-box-$dpi-dpi"
+    xdotool key Return
+    xdotool windowfocus --sync "$window"
+    sleep 0.4
+
+    keys ctrl+s alt+f x
+    for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    check "program ended after the dialogs ($dpi dpi)" "ended" \
+        "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
+    export DISPLAY="$display"
+}
+dialog_shots 96 1
+dialog_shots 192 2 2560x1600x24
 
 # The soil layer table of a many-layer project (Data, Soil Layer Data) and
 # the property table of its first layer, opened from the layer's button.
