@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "project/project_file_reader.h"
+#include "project/project_file_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,8 +82,16 @@ void ProjectDocument::RefreshModified() {
     emit modifiedChanged(modified);
 }
 
+void ProjectDocument::RememberStoredText() {
+    storedText_ = project::projectFileText(*project_);
+}
+
+bool ProjectDocument::DiffersFromStoredText() const {
+    return project::projectFileText(*project_) != storedText_;
+}
+
 bool ProjectDocument::QuerySaveChanges() {
-    if (!IsModified())
+    if (!IsModified() && !DiffersFromStoredText())
         return true;
     switch (platform::messageBoxes().confirm(saveQuestion)) {
     case platform::MessageBoxes::Answer::Cancel:
@@ -110,6 +119,7 @@ void ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout
         project_->FileName = fileName;
         failure = project::readProjectFile(*project_, fileName, currentLayout);
     }
+    RememberStoredText();
     emit projectReplaced();
     emit captionChanged(Caption());
     RefreshModified();
@@ -203,6 +213,7 @@ bool ProjectDocument::QueryClose() {
 
 void ProjectDocument::WriteProject() {
     project_->Save();
+    RememberStoredText();
     SetModified(false);
 }
 

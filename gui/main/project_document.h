@@ -6,6 +6,7 @@
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -157,6 +158,12 @@ class ProjectDocument : public QObject {
     void OpenInTextEditor(const QString& path);
     void RefreshModified();
     void ConnectTables();
+    // Some inputs (the type of loading, the control options) change the
+    // project without setting the modified flag; the query to save compares
+    // the project's file text with the one last read or written, so such a
+    // change is never dropped without asking.
+    void RememberStoredText();
+    bool DiffersFromStoredText() const;
 
     tables::TableRegistry registry_;
     tables::ProgramTables tables_;
@@ -165,6 +172,7 @@ class ProjectDocument : public QObject {
     RecentFiles recent_;
     QString wordProcessorPath_;
     QString analysisLibraryPath_;
+    QByteArray storedText_;
     bool modified_ = false;
     bool resultsLoaded_ = false;
     bool shownModified_ = false;
