@@ -34,6 +34,23 @@ bool isHelpOption(const std::string& argument) {
     return argument == "--help" || argument == "-h";
 }
 
+std::optional<std::string> optionValue(int argc, char** argv, int& i, std::string_view name,
+                                       std::string_view alias, bool& missing) {
+    const std::string_view argument = argv[i];
+    missing = false;
+    if (argument == name || (!alias.empty() && argument == alias)) {
+        if (i + 1 >= argc) {
+            missing = true;
+            return std::nullopt;
+        }
+        return std::string(argv[++i]);
+    }
+    if (argument.size() > name.size() && argument.substr(0, name.size()) == name &&
+        argument[name.size()] == '=')
+        return std::string(argument.substr(name.size() + 1));
+    return std::nullopt;
+}
+
 long positiveNumber(const std::string& text, long limit) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return 0;
