@@ -61,7 +61,7 @@ void BatchProgress::finished(const BatchProject& project, const BatchOutcome& ou
     if (outcome.failed())
         ++failed_;
     std::string text = project.shownName + ": " + outcomeText(outcome);
-    if (outcome.finished)
+    if (outcome.finished && outcome.seconds >= 0)
         text += ", " + secondsText(outcome.seconds);
     if (outcome.failed() && !outcome.reason.empty())
         text += ": " + outcome.reason;

@@ -19,7 +19,7 @@ struct BatchOutcome {
     int status = 0;        // the run's status
     int signal = 0;        // the signal that ended the run's process, if one did
     std::string reason;    // for a failure: what the run or the batch says
-    double seconds = 0;
+    double seconds = 0;    // how long the run took; below 0 when none was started
     CapacityTables tables; // read from the run's console stream
 
     bool failed() const { return !finished || signal != 0 || status != 0; }

@@ -32,12 +32,17 @@ struct Running {
 };
 
 // The signals the batch waits for; they stay blocked while it runs, so
-// none is lost between two waits.
+// none is lost between two waits. An interrupt the batch was started to
+// ignore (a background job's SIGINT, nohup's SIGHUP) stays ignored.
 sigset_t batchSignals() {
     sigset_t set;
     sigemptyset(&set);
-    for (int signal : {SIGCHLD, SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&set, signal);
+    sigaddset(&set, SIGCHLD);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN)
+            sigaddset(&set, signal);
+    }
     return set;
 }
 
@@ -56,8 +61,6 @@ std::string firstLine(const std::filesystem::path& path) {
 // The child's side: the analysis in the working folder, its console stream
 // and file failures into files there. Never returns.
 [[noreturn]] void runChild(const WorkFolder& folder, const sigset_t& parentMask) {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        std::signal(signal, SIG_DFL);
     sigprocmask(SIG_SETMASK, &parentMask, nullptr);
     int status = kStatusOutputFailed;
     if (::chdir(folder.path().c_str()) == 0) {
@@ -89,6 +92,7 @@ std::vector<BatchOutcome> BatchRunner::run() {
         outcome.finished = true;
         outcome.status = status;
         outcome.reason = reason;
+        outcome.seconds = -1; // never ran
         progress_.finished(projects_[index], outcome);
     };
 
