@@ -118,11 +118,7 @@ std::vector<BatchOutcome> BatchRunner::run() {
         running.emplace(pid, Running{index, std::move(*folder), Clock::now()});
     };
 
-    const auto finish = [&](pid_t pid, int waitStatus) {
-        const auto found = running.find(pid);
-        if (found == running.end())
-            return;
-        Running& run = found->second;
+    const auto finish = [&](Running& run, int waitStatus) {
         BatchOutcome& outcome = outcomes[run.index];
         outcome.finished = true;
         outcome.seconds = std::chrono::duration<double>(Clock::now() - run.start).count();
@@ -148,12 +144,17 @@ std::vector<BatchOutcome> BatchRunner::run() {
                 outcome.reason = firstLine(resultFilesOf(projects_[run.index].path).notes);
         }
         progress_.finished(projects_[run.index], outcome);
-        running.erase(found);
     };
 
+    std::vector<std::pair<Running, int>> ended;
     while (true) {
+        // The next runs start before the results of those that ended are
+        // moved, so the processes keep every core busy.
         while (interruptedBy_ == 0 && int(running.size()) < jobs_ && next < projects_.size())
             start(next++);
+        for (auto& [run, waitStatus] : ended)
+            finish(run, waitStatus);
+        ended.clear();
         if (running.empty())
             break;
         const timespec timeout{0, pollNanoseconds};
@@ -166,7 +167,8 @@ std::vector<BatchOutcome> BatchRunner::run() {
         int waitStatus = 0;
         pid_t pid;
         while ((pid = ::waitpid(-1, &waitStatus, WNOHANG)) > 0)
-            finish(pid, waitStatus);
+            if (auto node = running.extract(pid))
+                ended.emplace_back(std::move(node.mapped()), waitStatus);
         progress_.tick();
     }
     sigprocmask(SIG_SETMASK, &parentMask, nullptr);
