@@ -26,7 +26,7 @@ void printExportHelp(std::ostream& out) {
            "Writes the results of the project PROJECT.vkd as comma-separated values\n"
            "(--csv, one header row) or as JSON (--json; the schema is\n"
            "cli/schema/export.schema.json of the sources) to FILE, or to standard output\n"
-           "without -o (--output).\n"
+           "without -o (--output) or with -o -.\n"
            "\n"
            "For every diameter it gives the result rows of the report (length, volume,\n"
            "QS, QB or WT for uplift, QU and QBD, QDN, QU/volume for ASD or LRFD QS, LRFD\n"

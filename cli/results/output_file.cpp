@@ -23,6 +23,8 @@ fs::path identity(const fs::path& path) {
 } // namespace
 
 std::string outputClash(const fs::path& output, const fs::path& project) {
+    if (output == "-")
+        return {};
     const fs::path target = identity(output);
     const RunFiles files = resultFilesOf(project);
     const struct {
@@ -39,7 +41,7 @@ std::string outputClash(const fs::path& output, const fs::path& project) {
 }
 
 bool writeOutput(const std::string& output, const std::string& bytes) {
-    if (output.empty()) {
+    if (output.empty() || output == "-") {
         std::cout.write(bytes.data(), std::streamsize(bytes.size()));
         std::cout.flush();
         if (std::cout)

@@ -11,7 +11,7 @@ namespace veska::cli {
 std::string outputClash(const std::filesystem::path& output, const std::filesystem::path& project);
 
 // Writes `bytes` to `output` as a whole or not at all (a failure keeps the
-// file that was there); an empty `output` means standard output. False,
+// file that was there); an empty `output`, or "-", means standard output. False,
 // with the reason told on standard error, when it could not be written.
 bool writeOutput(const std::string& output, const std::string& bytes);
 
