@@ -123,8 +123,9 @@ TEST_F(ExportCommandTest, CsvHasOneHeaderRowAndTheReportsNumbers) {
 
 TEST_F(ExportCommandTest, JsonCarriesTheProjectUnitsRowsAndCurves) {
     const QString project = copyExample("si_design_load.vkd", dir.path(), QStringLiteral("a.vkd"));
-    const auto run = runVeska(
-        {QStringLiteral("export"), QStringLiteral("a.vkd"), QStringLiteral("--json")}, dir.path());
+    const auto run = runVeska({QStringLiteral("export"), QStringLiteral("a.vkd"),
+                               QStringLiteral("--json"), QStringLiteral("-o"), QStringLiteral("-")},
+                              dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error;
     const QJsonObject json = QJsonDocument::fromJson(run.out, &error).object();
