@@ -13,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <sched.h>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
@@ -71,20 +72,20 @@ std::string refusalOf(const fs::path& project) {
     return {};
 }
 
-// The projects of the command line in order: a project named twice runs
-// once; of two whose results would land on the same files only the first.
+// The projects of the command line in order: a project named twice (by the
+// same path) runs once; of two whose results would land on the same files
+// only the first.
 std::vector<BatchProject>
 batchProjects(const std::vector<std::pair<std::string, fs::path>>& named) {
     std::vector<BatchProject> projects;
     std::map<std::string, std::string> resultsOf; // report path -> the project writing it
-    std::map<std::string, bool> seen;
+    std::set<std::string> seen;
     for (const auto& [shown, path] : named) {
         std::error_code error;
         fs::path absolute = fs::absolute(path, error).lexically_normal();
         if (error)
             absolute = path;
-        const std::string identity = fs::weakly_canonical(absolute, error).string();
-        if (!seen.emplace(error ? absolute.string() : identity, true).second)
+        if (!seen.insert(absolute.string()).second)
             continue;
         BatchProject project{shown, absolute, refusalOf(absolute)};
         const std::string report = resultFilesOf(absolute).report;
