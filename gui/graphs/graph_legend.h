@@ -2,6 +2,8 @@
 
 #include "graphs/graph_model.h"
 
+#include <QFont>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -24,5 +26,17 @@ void listFirstCurves(TGraphPlot& graph);
 
 // The entries of the listed curves.
 std::vector<LegendEntry> legendEntries(const TGraphPlot& graph);
+
+// The legend box of a graph window, on a screen of `dpiX`, `dpiY` pixels
+// per inch: its text size when the window opens, the box's width before
+// it fits its lines, its typeface, the height of a line (one and a half
+// times the text) and its size for `entries` (each line with its " *"),
+// never narrower than `width`.
+inline constexpr int legendBoxPoints = 11;
+inline constexpr int legendBoxNarrowWidth = 21;
+QFont legendBoxFont(int points, int dpiY);
+int legendBoxItemHeight(int points, int dpiY);
+QSize legendBoxSize(const std::vector<LegendEntry>& entries, int points, int dpiX, int dpiY,
+                    int width);
 
 } // namespace veska::graphs

@@ -3,6 +3,7 @@
 #include "graphs/graph_painter.h"
 
 #include <QBuffer>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -22,6 +23,11 @@ void paintGraphPage(QPainter& painter, const GraphPage& page, QSize paper, int d
         graphPainter.setLegend(page.legend, topLeft);
     }
     graphPainter.paint(painter, OutputMode::Printing);
+}
+
+QPageSize localePaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
 }
 
 QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize, int dpi) {

@@ -34,6 +34,10 @@ struct GraphPage {
 void paintGraphPage(QPainter& painter, const GraphPage& page, QSize paper, int dpi,
                     const QMargins& unprintable);
 
+// The paper of a page setup that was never confirmed: the locale's usual
+// (Letter where inches are used, A4 elsewhere).
+QPageSize localePaper();
+
 // The page as a one-page PDF document on paper of `paperSize` (portrait)
 // at `dpi`; empty when it could not be made.
 QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize, int dpi = 600);

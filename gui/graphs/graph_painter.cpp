@@ -321,11 +321,16 @@ void paintGraphImage(QImage& image, const TGraphPlot& graph, const PlotRanges& r
                      const std::vector<LegendEntry>& legend, std::optional<QPoint> legendTopLeft) {
     if (image.isNull())
         return;
-    const PlotLayout layout =
-        bitmapLayout(graph, image.size(), image.logicalDpiX(), image.logicalDpiY());
-    GraphPainter graphPainter(graph, ranges, layout);
-    graphPainter.setLegend(legend, legendTopLeft);
     QPainter painter(&image);
+    paintGraphPicture(painter, image.size(), image.logicalDpiX(), image.logicalDpiY(), graph,
+                      ranges, legend, legendTopLeft);
+}
+
+void paintGraphPicture(QPainter& painter, QSize size, int dpiX, int dpiY, const TGraphPlot& graph,
+                       const PlotRanges& ranges, const std::vector<LegendEntry>& legend,
+                       std::optional<QPoint> legendTopLeft) {
+    GraphPainter graphPainter(graph, ranges, bitmapLayout(graph, size, dpiX, dpiY));
+    graphPainter.setLegend(legend, legendTopLeft);
     graphPainter.paint(painter, OutputMode::Saving);
 }
 

@@ -72,5 +72,10 @@ inline constexpr qint64 maximumImagePixels = 100'000'000;
 void paintGraphImage(QImage& image, const TGraphPlot& graph, const PlotRanges& ranges,
                      const std::vector<LegendEntry>& legend,
                      std::optional<QPoint> legendTopLeft = {});
+// The same onto any painter whose target measures `size` pixels at `dpiX`,
+// `dpiY` pixels per inch (a vector picture, for one).
+void paintGraphPicture(QPainter& painter, QSize size, int dpiX, int dpiY, const TGraphPlot& graph,
+                       const PlotRanges& ranges, const std::vector<LegendEntry>& legend,
+                       std::optional<QPoint> legendTopLeft = {});
 
 } // namespace veska::graphs

@@ -37,10 +37,15 @@ QByteArray sideViewPdf(const SideViewModel& model, const QFont& font) {
 
 QImage sideViewImage(const SideViewModel& model, const QFont& font) {
     QImage image(model.ClientSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.fill(SideViewColours::light().background);
     QPainter painter(&image);
-    paintSideView(painter, model, SideViewColours::light(), font);
+    paintSideViewPicture(painter, model, font);
     return image;
+}
+
+void paintSideViewPicture(QPainter& painter, const SideViewModel& model, const QFont& font) {
+    const QSize size = model.ClientSize().expandedTo(QSize(1, 1));
+    painter.fillRect(QRect(QPoint(0, 0), size), SideViewColours::light().background);
+    paintSideView(painter, model, SideViewColours::light(), font);
 }
 
 void writeSideViewPdf(const SideViewModel& model, const QFont& font, const QString& path) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QFont;
+class QPainter;
 
 // The elevation view leaves the screen as one landscape page (on a printer
 // or in a PDF file) or as a PNG picture, always in fixed light colours.
@@ -26,6 +27,8 @@ QPageLayout printPageLayout();
 QByteArray sideViewPdf(const SideViewModel& model, const QFont& font);
 // The window's drawing at the size of the model's last resize.
 QImage sideViewImage(const SideViewModel& model, const QFont& font);
+// The same onto any painter (a vector picture, for one).
+void paintSideViewPicture(QPainter& painter, const SideViewModel& model, const QFont& font);
 
 // Write them to `path` without ever destroying a file that is there; a
 // failure raises project::EInOutError with the platform's text.

@@ -1,59 +1,10 @@
 // The command-line runner, run as a user would.
-#include "run_test_support.h"
+#include "cli_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <sys/wait.h>
-#include <vector>
-
 namespace veska::testing {
 namespace {
-
-struct CommandResult {
-    int exitCode;
-    std::string output;
-};
-
-CommandResult runCli(const std::string& arguments, const std::filesystem::path& folder) {
-    const auto outputFile = folder / "cli_output.txt";
-    const std::string command = std::string("\"") + VESKA_CLI + "\" " + arguments + " >\"" +
-                                outputFile.string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outputFile)};
-}
-
-struct ShellResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-// Runs a shell command line in `folder` (its current folder), with standard
-// output and error apart; "veska" in `line` stands for the runner.
-ShellResult runShell(std::string line, const std::filesystem::path& folder,
-                     const std::filesystem::path& outputs) {
-    const std::string veska = std::string("\"") + VESKA_CLI + "\"";
-    line.replace(line.find("veska"), 5, veska);
-    const auto out = outputs / "stdout.txt";
-    const auto err = outputs / "stderr.txt";
-    const std::string command = "cd \"" + folder.string() + "\" && (" + line + ") >\"" +
-                                out.string() + "\" 2>\"" + err.string() + "\"";
-    const int status = std::system(command.c_str());
-    ShellResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
-    std::filesystem::remove(out);
-    std::filesystem::remove(err);
-    return result;
-}
-
-std::vector<std::string> namesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 const std::string kExample =
     readFile(std::string(VESKA_SOURCE_DIR) + "/examples/clay_over_sand_en.vkd");
@@ -183,6 +134,21 @@ TEST(VeskaCommand, HelpAndUsage) {
         EXPECT_NE(result.output.find("Usage: veska run PROJECT.vkd"), std::string::npos);
     }
 }
+
+#ifndef VESKA_CLI_HAS_PROGRAM_LIBRARY
+// Built without Qt, veska has no export and no plot, and says so.
+TEST(VeskaCommand, ExportAndPlotNeedTheProgramLibrary) {
+    TempFolder folder("cli_no_program");
+    for (const char* command : {"export", "plot"}) {
+        const CommandResult result =
+            runCli(std::string(command) + " pier.vkd --csv", folder.path());
+        EXPECT_EQ(result.exitCode, 69);
+        EXPECT_EQ(result.output, "veska: '" + std::string(command) +
+                                     "' is not available: this veska was built without the "
+                                     "program library (Qt 6)\n");
+    }
+}
+#endif
 
 } // namespace
 } // namespace veska::testing

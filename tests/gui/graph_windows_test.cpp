@@ -1,13 +1,19 @@
+#include "graphs/graph_painter.h"
 #include "graphs/widgets/plot_dialogs.h"
 #include "graphs/widgets/plot_form.h"
 #include "graphs/widgets/plot_legend_box.h"
+#include "graphs/widgets/save_attributes_dialog.h"
 #include "main/file_title.h"
 #include "main_form_fixture_test.h"
+#include "units/widgets/data_edit.h"
 
+#include <QClipboard>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 
 // The graph windows of the main window on the results of a bundled example.
 namespace main_form_fixture {
@@ -20,6 +26,25 @@ class NoPrinter : public veska::graphs::PlotDialogs {
   public:
     bool printerInstalled() override { return false; }
     int exec(QDialog&) override { return QDialog::Rejected; }
+};
+
+// Saves pictures as a user asks for them: `size` pixels at 96 pixels per
+// inch.
+class PictureOfSize : public veska::graphs::PlotDialogs {
+  public:
+    explicit PictureOfSize(QSize size) : size_(size) {}
+    bool printerInstalled() override { return false; }
+    int exec(QDialog& dialog) override {
+        auto& format = dynamic_cast<veska::graphs::TdlgFormat&>(dialog);
+        format.deWidth->setText(QString::number(size_.width() / 96.0, 'f', 8));
+        format.deHeight->setText(QString::number(size_.height() / 96.0, 'f', 8));
+        format.dePPI->setText(QStringLiteral("96"));
+        format.btnOK->click();
+        return format.result();
+    }
+
+  private:
+    QSize size_;
 };
 
 class GraphWindowsTest : public MainFormTest {
@@ -131,6 +156,63 @@ TEST_F(GraphWindowsTest, AnExamplesGraphPrintsOnOnePdfPageWithoutAPrinter) {
     // Curves, grid, layer fills and text make a page far from empty.
     EXPECT_GT(bytes.size(), 20000);
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+// `veska plot` draws the combined capacity graph of an example, at the size
+// of its window, as the window does: the same picture as the window saves
+// at its own size, and the same pixels as the window shows but for its
+// legend (a box of its own on the screen, drawn into saved pictures).
+TEST_F(GraphWindowsTest, CommandLinePictureEqualsWhatTheWindowPaints) {
+    startOnAnalysed("clay_over_sand_en.vkd");
+    if (IsSkipped())
+        return;
+    dropDown(actions().graphics);
+    actions().graphs[6]->trigger(); // "C&ombined Plots vs Depth (ultimate)"
+    TPlotForm* window = windowOf(document().Graphs().pltCombine);
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    const QSize size = window->canvas()->size();
+    ASSERT_EQ(window->canvas()->logicalDpiX(), 96);
+
+    QProcess plot;
+    plot.setWorkingDirectory(dir.path());
+    plot.start(QStringLiteral(VESKA_CLI),
+               {QStringLiteral("plot"), QStringLiteral("pier.vkd"), QStringLiteral("--graph"),
+                QStringLiteral("combined"), QStringLiteral("--out"), QStringLiteral("cli.png"),
+                QStringLiteral("--size"),
+                QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    ASSERT_TRUE(plot.waitForFinished(60000));
+    ASSERT_EQ(plot.exitCode(), 0) << plot.readAllStandardError().toStdString();
+    const QImage drawn =
+        QImage(path(QStringLiteral("cli.png"))).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), size);
+
+    PictureOfSize pictures(size);
+    veska::graphs::ScopedPlotDialogs installedPictures{pictures};
+    window->menu().copyToClipboard->trigger();
+    const QImage saved =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(saved == drawn);
+
+    // On the screen the legend is a box over the graph; the saved picture
+    // draws its own in the same place.
+    const QImage shown = window->canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), size);
+    QImage measure = veska::graphs::newGraphImage(size, 96);
+    QPainter painter(&measure);
+    const QRect boxShown = window->legendBox()->geometry();
+    veska::graphs::GraphPainter savedPainter(
+        window->Owner(), window->view().current(),
+        veska::graphs::bitmapLayout(window->Owner(), size, 96, 96));
+    savedPainter.setLegend(window->legend());
+    const QRect boxDrawn(boxShown.topLeft(), savedPainter.legendBoxSize(painter) + QSize(1, 1));
+    const QRect legend = boxShown.united(boxDrawn);
+    int differing = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (!legend.contains(x, y) && shown.pixel(x, y) != drawn.pixel(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,12 +49,6 @@ QString fileNameFor(const TGraphPlot& graph, const char* suffix) {
     if (name.isEmpty())
         name = QStringLiteral("Graph");
     return name + QLatin1String(suffix);
-}
-
-// The paper of a page setup that was never confirmed: the locale's usual.
-QPageSize defaultPaper() {
-    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                      : QPageSize(QPageSize::A4);
 }
 
 } // namespace
@@ -510,7 +503,7 @@ void TPlotForm::printToPdfFile() {
         pageSetup_.PaperWidth() > 0 && pageSetup_.PaperLength() > 0
             ? QPageSize(QSizeF(pageSetup_.PaperWidth() / 1000.0, pageSetup_.PaperLength() / 1000.0),
                         QPageSize::Inch, QString(), QPageSize::FuzzyMatch)
-            : defaultPaper();
+            : localePaper();
     const QByteArray pdf = graphPdf(currentPage(), paper);
     if (pdf.isEmpty()) {
         platform::messageBoxes().information(printingFailed);

@@ -11,7 +11,7 @@ namespace veska::graphs {
 namespace {
 
 // The box starts this narrow and widens to its lines.
-constexpr int narrowWidth = 21;
+constexpr int narrowWidth = legendBoxNarrowWidth;
 
 } // namespace
 
@@ -24,12 +24,11 @@ PlotLegendBox::PlotLegendBox(const TGraphPlot& graph, QWidget* parent)
 }
 
 QFont PlotLegendBox::lineFont() const {
-    // 11 points are the 15 pixels of the legend at 96 pixels per inch.
-    return graphFont((points_ * logicalDpiY() + 36) / 72);
+    return legendBoxFont(points_, logicalDpiY());
 }
 
 int PlotLegendBox::itemHeight() const {
-    return std::max(1, points_ * 3 / 2 * logicalDpiY() / 96);
+    return legendBoxItemHeight(points_, logicalDpiY());
 }
 
 void PlotLegendBox::setEntries(const std::vector<LegendEntry>& entries) {
@@ -54,12 +53,7 @@ void PlotLegendBox::resetWidth() {
 }
 
 void PlotLegendBox::fitToEntries() {
-    const QFontMetrics metrics(lineFont(), this);
-    int width = this->width();
-    for (const LegendEntry& entry : entries_)
-        width = std::max(width, metrics.horizontalAdvance(entry.text + QStringLiteral(" *")) +
-                                    logicalDpiX() / 4);
-    resize(width, int(entries_.size()) * itemHeight() + 3);
+    resize(legendBoxSize(entries_, points_, logicalDpiX(), logicalDpiY(), width()));
 }
 
 int PlotLegendBox::entryAt(QPoint point) const {

@@ -49,7 +49,7 @@ class PlotLegendBox : public QWidget {
 
     const TGraphPlot* graph_;
     std::vector<LegendEntry> entries_;
-    int points_ = 11;
+    int points_ = legendBoxPoints;
     bool dragging_ = false;
     QPoint grab_;
 };
