@@ -1,5 +1,7 @@
 #include "format/fortran_format.h"
 
+#include "format/decimal_rounding.h"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -45,26 +47,68 @@ void appendNonFinite(std::string& out, double value, int width) {
 
 } // namespace
 
-void appendF(std::string& out, double value, int width, int decimals) {
+namespace {
+
+// How the digits of a real field are found: exactly in 64-bit integers where
+// that suffices, or always by the standard library's conversion.
+enum class Digits { Fast, General };
+
+// Writes the n lowest decimal digits of v at p, leading zeros included.
+void putDigits(char* p, std::uint64_t v, int n) {
+    for (int i = n; i-- > 0;) {
+        p[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+// The fixed-point text of a finite value, [-]ddd.ddd with `decimals`
+// decimals ("-0.50", and "12." without decimals), written at `buf`; returns
+// its end. A negative zero keeps its sign.
+char* fixedText(char* buf, std::size_t size, double value, int decimals, Digits how) {
+    std::uint64_t rounded = 0;
+    if (how == Digits::Fast && decimals >= 0 && decimals <= 18 &&
+        roundScaled(std::fabs(value), decimals, rounded)) {
+        char* p = buf;
+        if (std::signbit(value)) {
+            *p++ = '-';
+        }
+        const std::uint64_t unit = powerOfTen(decimals);
+        std::uint64_t whole = rounded / unit;
+        int wholeDigits = 1;
+        while (whole >= powerOfTen(wholeDigits) && wholeDigits < 19) {
+            ++wholeDigits;
+        }
+        if (whole >= powerOfTen(19)) {
+            wholeDigits = 20;
+        }
+        putDigits(p, whole, wholeDigits);
+        p += wholeDigits;
+        *p++ = '.';
+        putDigits(p, rounded % unit, decimals);
+        return p + decimals;
+    }
+    // std::to_chars gives the same exactly rounded digits as printf, much faster.
+    const auto fixed =
+        std::to_chars(buf, buf + size - 1, value, std::chars_format::fixed, decimals);
+    if (fixed.ec == std::errc()) {
+        char* last = fixed.ptr;
+        if (decimals == 0) {
+            *last++ = '.';
+        }
+        return last;
+    }
+    int n = std::snprintf(buf, size, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
+    return buf + (n < 0 ? 0 : n < static_cast<int>(size) ? n : size - 1);
+}
+
+void appendFixed(std::string& out, double value, int width, int decimals, Digits how) {
     if (!std::isfinite(value)) {
         appendNonFinite(out, value, width);
         return;
     }
-    // std::to_chars gives the same exactly rounded digits as printf, much faster.
     char buf[400];
     char* first = buf;
-    char* last;
-    const auto fixed =
-        std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, decimals);
-    if (fixed.ec == std::errc()) {
-        last = fixed.ptr;
-        if (decimals == 0) {
-            *last++ = '.';
-        }
-    } else {
-        int n = std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
-        last = buf + (n < 0 ? 0 : n < static_cast<int>(sizeof buf) ? n : sizeof buf - 1);
-    }
+    char* last = fixedText(buf, sizeof buf, value, decimals, how);
     if (last - first > width) {
         // The leading zero of a value below 1 is optional.
         if (first[0] == '0' && first[1] == '.') {
@@ -77,7 +121,49 @@ void appendF(std::string& out, double value, int width, int decimals) {
     appendRight(out, first, static_cast<std::size_t>(last - first), width);
 }
 
-void appendE(std::string& out, double value, int width, int digits) {
+// The significant digits of magnitude > 0 rounded to `digits` digits,
+// written at `p`, and the exponent of the field's 0.ddd form; returns the end
+// of the digits.
+char* significantDigits(char* p, double magnitude, int digits, int& exponent, Digits how) {
+    std::uint64_t rounded = 0;
+    if (how == Digits::Fast && roundSignificant(magnitude, digits, rounded, exponent)) {
+        putDigits(p, rounded, digits);
+        return p + digits;
+    }
+    char buf[160];
+    const auto sci =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
+    const char* end = sci.ec == std::errc() ? sci.ptr : buf;
+    if (sci.ec != std::errc()) {
+        int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, magnitude);
+        end = buf + (n < 0 ? 0 : n);
+    }
+    // buf holds d.ddde+xx: copy the digits, then read the exponent.
+    const char* q = buf;
+    for (; q < end && *q != 'e' && *q != 'E'; ++q) {
+        if (*q >= '0' && *q <= '9') {
+            *p++ = *q;
+        }
+    }
+    exponent = 0;
+    if (q < end) {
+        ++q;
+        const bool minus = *q == '-';
+        if (*q == '-' || *q == '+') {
+            ++q;
+        }
+        for (; q < end; ++q) {
+            exponent = exponent * 10 + (*q - '0');
+        }
+        if (minus) {
+            exponent = -exponent;
+        }
+    }
+    exponent += 1;
+    return p;
+}
+
+void appendExponent(std::string& out, double value, int width, int digits, Digits how) {
     if (!std::isfinite(value)) {
         appendNonFinite(out, value, width);
         return;
@@ -103,35 +189,7 @@ void appendE(std::string& out, double value, int width, int digits) {
             *p++ = '0';
         }
     } else {
-        char buf[160];
-        const auto sci = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                       std::chars_format::scientific, digits - 1);
-        const char* end = sci.ec == std::errc() ? sci.ptr : buf;
-        if (sci.ec != std::errc()) {
-            int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-            end = buf + (n < 0 ? 0 : n);
-        }
-        // buf holds d.ddde+xx: copy the digits, then read the exponent.
-        const char* q = buf;
-        for (; q < end && *q != 'e' && *q != 'E'; ++q) {
-            if (*q >= '0' && *q <= '9') {
-                *p++ = *q;
-            }
-        }
-        if (q < end) {
-            ++q;
-            const bool minus = *q == '-';
-            if (*q == '-' || *q == '+') {
-                ++q;
-            }
-            for (; q < end; ++q) {
-                exponent = exponent * 10 + (*q - '0');
-            }
-            if (minus) {
-                exponent = -exponent;
-            }
-        }
-        exponent += 1;
+        p = significantDigits(p, std::fabs(value), digits, exponent, how);
     }
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude <= 99) {
@@ -150,6 +208,24 @@ void appendE(std::string& out, double value, int width, int digits) {
         --p;
     }
     appendRight(out, first, static_cast<std::size_t>(p - first), width);
+}
+
+} // namespace
+
+void appendF(std::string& out, double value, int width, int decimals) {
+    appendFixed(out, value, width, decimals, Digits::Fast);
+}
+
+void appendE(std::string& out, double value, int width, int digits) {
+    appendExponent(out, value, width, digits, Digits::Fast);
+}
+
+void appendFGeneral(std::string& out, double value, int width, int decimals) {
+    appendFixed(out, value, width, decimals, Digits::General);
+}
+
+void appendEGeneral(std::string& out, double value, int width, int digits) {
+    appendExponent(out, value, width, digits, Digits::General);
 }
 
 void appendI(std::string& out, long long value, int width, int minDigits) {

@@ -48,6 +48,11 @@ void appendF(std::string& out, double value, int width, int decimals);
 void appendE(std::string& out, double value, int width, int digits);
 void appendI(std::string& out, long long value, int width, int minDigits);
 void appendA(std::string& out, std::string_view text, int width);
+// Fw.d and Ew.d with their digits always from the standard library's
+// conversion: appendF and appendE find most digits faster, and must write
+// exactly the same fields.
+void appendFGeneral(std::string& out, double value, int width, int decimals);
+void appendEGeneral(std::string& out, double value, int width, int digits);
 
 // A parsed layout. Parse once (for example as a function-local static const)
 // and write it many times.

@@ -196,6 +196,10 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
         }
         s.zLo = s.lo < 0 ? 0.0f : curveDepth_[static_cast<std::size_t>(s.lo)];
         s.zHi = s.hi < 0 ? 0.0f : curveDepth_[static_cast<std::size_t>(s.hi)];
+        s.zAboveLo = s.zm - s.zLo;
+        s.zSpan = s.zHi - s.zLo;
+        s.sandLo = s.lo >= 0 && curveSand_[static_cast<std::size_t>(s.lo)];
+        s.sandHi = s.hi >= 0 && curveSand_[static_cast<std::size_t>(s.hi)];
         s.EA = tableValue(eaDepth, eaValue, 3, zm);
         // A mid-depth on the side-free depth keeps its transfer: the
         // segments' mid-depths, stepped in 32-bit reals, meet it only
@@ -231,24 +235,110 @@ TzAnalysis::TipCurve TzAnalysis::tipCurve(int bound) const {
     return tip;
 }
 
-float TzAnalysis::curveValue(int curve, float m, int bound) const {
-    const auto j = static_cast<std::size_t>(curve);
-    const Points& movement = curveMovement_[curveSand_[j] ? 1 : 0];
-    const Points& load = curveLoad_[static_cast<std::size_t>(bound - 1)][j];
-    return tableValue(movement.data(), load.data(), kCurvePoints, m);
+namespace {
+
+// How the repetitions of one segment ended, with the side force and the load
+// at the segment top of the last repetition.
+struct Repetitions {
+    float F = 0.0f;
+    float Pe = 0.0f;
+    bool converged = false;
+    bool overflow = false; // the mid-movement is no longer a number
+};
+
+// Repeats the load transfer of one segment, whose bottom carries the load P
+// and has moved u, from the trial mid-movement m until two successive
+// mid-movements agree; m ends as the last trial. transferAt(m) is the load
+// transfer at the segment's mid-depth.
+template <class TransferAt>
+Repetitions repeatSegment(float P, float u, float& m, float sideForcePerTransfer, float half,
+                          float EA, TransferAt transferAt) {
+    Repetitions r;
+    r.Pe = P;
+    for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
+        r.F = sideForcePerTransfer * transferAt(m);
+        r.Pe = P + r.F;
+        const float mNew = u + ((r.Pe + P) / 2.0f + P) / 2.0f * half / EA;
+        if (!std::isfinite(mNew)) {
+            r.overflow = true;
+            return r;
+        }
+        if (!(std::fabs(mNew - m) > kTolerance)) {
+            r.converged = true;
+            return r;
+        }
+        m = mNew;
+    }
+    return r;
 }
 
-float TzAnalysis::transfer(const Segment& s, float m, int bound) const {
-    if (!s.transfer || s.hi < 0) {
-        return 0.0f;
+} // namespace
+
+// The side curves of one bound, read at the mid-movements of the iteration.
+// Those change little from one reading to the next, so the search for the
+// bracketing points of the sand and of the clay movements goes on from the
+// last reading, and both curves of a segment with the same movements share
+// one search.
+class TzAnalysis::CurveReader {
+  public:
+    CurveReader(const TzAnalysis& model, int bound)
+        : movement_(model.curveMovement_),
+          load_(model.curveLoad_[static_cast<std::size_t>(bound - 1)]),
+          cursor_{TableCursor(movement_[0].data(), kCurvePoints),
+                  TableCursor(movement_[1].data(), kCurvePoints)} {}
+
+    // The repetitions of segment s. The load transfer at the mid-movement m:
+    // each curve read at m, then interpolated in depth between the two curves
+    // of the segment.
+    Repetitions repeat(const Segment& s, float P, float u, float& m, float sideForcePerTransfer,
+                       float half) {
+        auto repeatWith = [&](auto transferAt) {
+            return repeatSegment(P, u, m, sideForcePerTransfer, half, s.EA, transferAt);
+        };
+        if (!s.transfer || s.hi < 0) {
+            return repeatWith([](float) { return 0.0f; });
+        }
+        const std::size_t hiFamily = s.sandHi ? 1 : 0;
+        const float* xs = movement_[hiFamily].data();
+        const float* hi = load_[static_cast<std::size_t>(s.hi)].data();
+        TableCursor& cursor = cursor_[hiFamily];
+        if (s.lo == s.hi) {
+            return repeatWith(
+                [&](float x) { return valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x); });
+        }
+        const float zAboveLo = s.zAboveLo;
+        const float zSpan = s.zSpan;
+        if (s.lo < 0) {
+            return repeatWith([&](float x) {
+                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
+                const float tauLo = 0.0f;
+                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+            });
+        }
+        const std::size_t loFamily = s.sandLo ? 1 : 0;
+        const float* lo = load_[static_cast<std::size_t>(s.lo)].data();
+        if (loFamily == hiFamily) {
+            return repeatWith([&](float x) {
+                const std::size_t p = cursor.find(x);
+                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, p, x);
+                const float tauLo = valueAtBracket(xs, lo, kCurvePoints, p, x);
+                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+            });
+        }
+        const float* xsLo = movement_[loFamily].data();
+        TableCursor& cursorLo = cursor_[loFamily];
+        return repeatWith([&](float x) {
+            const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
+            const float tauLo = valueAtBracket(xsLo, lo, kCurvePoints, cursorLo.find(x), x);
+            return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+        });
     }
-    const float tauHi = curveValue(s.hi, m, bound);
-    if (s.lo == s.hi) {
-        return tauHi;
-    }
-    const float tauLo = s.lo < 0 ? 0.0f : curveValue(s.lo, m, bound);
-    return tauLo + (tauHi - tauLo) * (s.zm - s.zLo) / (s.zHi - s.zLo);
-}
+
+  private:
+    const std::array<CurvePoints, 2>& movement_;
+    const std::vector<CurvePoints>& load_;
+    std::array<TableCursor, 2> cursor_; // clay [0] and sand [1] movements
+};
 
 void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
     static const fmt::Layout heading("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ',"
@@ -326,6 +416,8 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
     }
 
     const float half = delta_ / 2.0f;
+    const float sideForcePerTransfer = 3.1416f * d_ * delta_;
+    CurveReader curves(*this, bound);
     for (int k = 1; k <= kSettlementSteps; ++k) {
         const float wk = w_[static_cast<std::size_t>(k)];
         float P = tableValue(tip.movement.data(), tip.load.data(), kCurvePoints, wk);
@@ -336,34 +428,17 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
             streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
         }
         float m = wk;
-        bool overflow = false;
         for (const Segment& s : segments_) {
-            float Pe = P;
-            float ue = u;
-            bool converged = false;
-            for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
-                const float tau = transfer(s, m, bound);
-                const float F = 3.1416f * d_ * delta_ * tau;
-                Pe = P + F;
-                const float c = delta_ * (P + F / 2.0f) / s.EA;
-                ue = u + c;
-                const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / s.EA;
-                if (!std::isfinite(mNew)) {
-                    overflow = true;
-                    break;
-                }
-                if (!(std::fabs(mNew - m) > kTolerance)) {
-                    converged = true;
-                    break;
-                }
-                m = mNew;
-            }
-            if (!overflow && !converged) {
+            const Repetitions r = curves.repeat(s, P, u, m, sideForcePerTransfer, half);
+            const bool overflow = r.overflow;
+            if (!overflow && !r.converged) {
                 writeNotConvergedNote(streams, "THE LOAD-TRANSFER ITERATION OF THE SHAFT SEGMENTS",
                                       kMaxRepetitions);
                 return SettlementOutcome::NotConverged;
             }
-            P = Pe;
+            // The compression of the segment under the side force of the last repetition.
+            const float ue = u + delta_ * (P + r.F / 2.0f) / s.EA;
+            P = r.Pe;
             u = ue;
             m = ue;
             if (overflow || !std::isfinite(P) || !std::isfinite(u)) {

@@ -72,19 +72,22 @@ class TzAnalysis {
 
   private:
     struct Segment {
-        float zm;      // mid-depth, in
-        int lo;        // lower curve index of the depth interpolation, -1: zero at depth 0
-        int hi;        // upper curve index; equal to lo when one curve is used alone
-        float zLo;     // depth of curve lo (0 for depth 0)
-        float zHi;     // depth of curve hi
-        float EA;      // axial stiffness at zm, lb
-        bool transfer; // false below the side-resistance limit depth
+        float zm;       // mid-depth, in
+        int lo;         // lower curve index of the depth interpolation, -1: zero at depth 0
+        int hi;         // upper curve index; equal to lo when one curve is used alone
+        float zLo;      // depth of curve lo (0 for depth 0)
+        float zHi;      // depth of curve hi
+        float zAboveLo; // zm - zLo
+        float zSpan;    // zHi - zLo
+        bool sandLo;    // curve lo has the sand movements
+        bool sandHi;    // curve hi has the sand movements
+        float EA;       // axial stiffness at zm, lb
+        bool transfer;  // false below the side-resistance limit depth
     };
+    class CurveReader;
 
     bool tipIsClayFamily() const;
     bool tipNeedsDepthCheck() const;
-    float transfer(const Segment& s, float m, int bound) const;
-    float curveValue(int curve, float m, int bound) const;
     void writeCurves(std::ostream& detail, int bound) const;
     void writeTipCurve(std::ostream& detail, const TipCurve& tip) const;
     // Top and tip load (lb) and movement (in) of the 15 steps.

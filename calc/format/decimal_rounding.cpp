@@ -1,0 +1,152 @@
+#include "format/decimal_rounding.h"
+
+#include <array>
+#include <bit>
+#include <limits>
+
+namespace veska::fmt {
+
+namespace {
+
+constexpr int kMaxScale = 27; // 5^27 is the largest power of 5 below 2^63
+
+constexpr std::array<std::uint64_t, kMaxScale + 1> powersOfFive() {
+    std::array<std::uint64_t, kMaxScale + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        p[i] = p[i - 1] * 5;
+    }
+    return p;
+}
+constexpr auto kPow5 = powersOfFive();
+
+constexpr std::array<std::uint64_t, 20> powersOfTen() {
+    std::array<std::uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        p[i] = p[i - 1] * 10;
+    }
+    return p;
+}
+constexpr auto kPow10 = powersOfTen();
+
+constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+
+// Rounds up a quotient whose remainder lies above one half, or at one half
+// when the quotient is odd.
+std::uint64_t roundHalfEven(std::uint64_t quotient, std::uint64_t remainder,
+                            std::uint64_t divisor) {
+    const std::uint64_t rest = divisor - remainder;
+    if (remainder > rest || (remainder == rest && (quotient & 1) != 0)) {
+        return quotient + 1;
+    }
+    return quotient;
+}
+
+// n / 2^shift rounded, for shift 1 to 63.
+std::uint64_t shiftRounded(std::uint64_t n, int shift) {
+    const std::uint64_t divisor = std::uint64_t{1} << shift;
+    return roundHalfEven(n >> shift, n & (divisor - 1), divisor);
+}
+
+// n x 2^shift, false when it overflows.
+bool shiftedUp(std::uint64_t n, int shift, std::uint64_t& out) {
+    if (shift >= 64 || n > (kMax >> shift)) {
+        return false;
+    }
+    out = n << shift;
+    return true;
+}
+
+} // namespace
+
+std::uint64_t powerOfTen(int n) {
+    return kPow10[static_cast<std::size_t>(n)];
+}
+
+bool roundScaled(double magnitude, int scale, std::uint64_t& rounded) {
+    if (!(magnitude >= 0.0) || magnitude > std::numeric_limits<double>::max() ||
+        scale < -kMaxScale || scale > kMaxScale) {
+        return false;
+    }
+    if (magnitude == 0.0) {
+        rounded = 0;
+        return true;
+    }
+    // magnitude = m x 2^b exactly, m odd.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+    int b = -1074;
+    if (biased != 0) {
+        m |= std::uint64_t{1} << 52;
+        b = biased - 1075;
+    }
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    b += zeros;
+
+    if (scale >= 0) {
+        // m x 5^scale x 2^(b + scale)
+        std::uint64_t n = 0;
+        if (__builtin_mul_overflow(m, kPow5[static_cast<std::size_t>(scale)], &n)) {
+            return false;
+        }
+        const int shift = b + scale;
+        if (shift >= 0) {
+            return shiftedUp(n, shift, rounded);
+        }
+        if (shift <= -64) {
+            return false;
+        }
+        rounded = shiftRounded(n, -shift);
+        return true;
+    }
+    // m x 2^(b + scale) / 5^-scale
+    const std::uint64_t five = kPow5[static_cast<std::size_t>(-scale)];
+    const int shift = b + scale;
+    std::uint64_t numerator = m;
+    std::uint64_t divisor = five;
+    if (shift >= 0) {
+        if (!shiftedUp(m, shift, numerator)) {
+            return false;
+        }
+    } else if (!shiftedUp(five, -shift, divisor)) {
+        return false;
+    }
+    rounded = roundHalfEven(numerator / divisor, numerator % divisor, divisor);
+    return true;
+}
+
+bool roundSignificant(double magnitude, int digits, std::uint64_t& rounded, int& exponent) {
+    if (!(magnitude > 0.0) || magnitude > std::numeric_limits<double>::max() || digits < 1 ||
+        digits > 18) {
+        return false;
+    }
+    // 2^e2 <= magnitude < 2^(e2 + 1) and x = floor(e2 log10 2), so
+    // 10^x <= magnitude < 10^(x + 2): the exponent of the leading digit is x
+    // or x + 1, and rounding may carry it one further. The first x at which
+    // the rounded digits stay below 10^digits is the exponent.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0) {
+        return false; // below the normal range
+    }
+    const int e2 = biased - 1023;
+    int x = (e2 * 78913) >> 18; // floor(e2 log10 2), exact for |e2| < 1100
+    const std::uint64_t limit = kPow10[static_cast<std::size_t>(digits)];
+    std::uint64_t q = 0;
+    for (int attempt = 0; attempt < 3; ++attempt, ++x) {
+        if (!roundScaled(magnitude, digits - 1 - x, q)) {
+            return false;
+        }
+        if (q < limit) {
+            rounded = q;
+            exponent = x + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace veska::fmt
