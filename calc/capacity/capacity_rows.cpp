@@ -91,6 +91,7 @@ RowsEnd runRows(CapacityStage& stage) {
     int previousTip = 1;
     RowsEnd end = RowsEnd::NoRows;
 
+    std::string text; // the row being written
     for (long i = cap.firstRowIndex; i <= last; ++i) {
         float qb = averagedBase(z, g.D, nb, i, g.N2);
         const float qs = z.QSZ.get(i);
@@ -132,7 +133,8 @@ RowsEnd runRows(CapacityStage& stage) {
         z.ZZIN.set(i, z.ZZ.get(i) * 12.0f);
         cap.lastRowIndex = i;
 
-        const std::string text = formatResultRow(si, row);
+        text.clear();
+        appendResultRow(text, si, row);
         stage.streams.toConsole(text);
         if (in.ICONTROL == 1) {
             stage.streams.toReport(text);

@@ -64,11 +64,11 @@ void writeShaftBlock(CapacityStage& stage) {
     stage.streams.both(fmt::format(columnHeader(si, in.ILOAD == 2, lrfd)));
 }
 
-std::string formatResultRow(bool si, const ResultRow& r) {
+void appendResultRow(std::string& out, bool si, const ResultRow& r) {
     static const fmt::Layout kEnglish("(1X,F8.1,1X,F8.2,F9.2,F9.2,F9.2,2F9.2,1X,F9.2)");
     static const fmt::Layout kSI("(1X,F8.1,1X,F8.1,F9.1,F9.1,F9.1,2F9.1,1X,F9.2)");
-    return (si ? kSI : kEnglish)
-        .write({r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.col8});
+    (si ? kSI : kEnglish)
+        .appendTo(out, {r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.col8});
 }
 
 void writeIncrementRows(CapacityStage& stage) {
@@ -89,6 +89,7 @@ void writeIncrementRows(CapacityStage& stage) {
     const long roundedTops = roundHalfUp(in.BS) + roundHalfUp(in.TOPLENG);
     const DepthArrays& z = cap.z;
 
+    std::string text; // all rows, written at once
     for (long k = 1; static_cast<float>(k) <= n; ++k) {
         const float zp = static_cast<float>(k) * in.OUTINC;
         if (zp > lb + kRowTie) {
@@ -148,8 +149,9 @@ void writeIncrementRows(CapacityStage& stage) {
             }
         }
         out.length = zp;
-        stage.streams.toReport(formatResultRow(si, out));
+        appendResultRow(text, si, out);
     }
+    stage.streams.toReport(text);
 }
 
 void writeIncreaseSoilDepth(CapacityStage& stage) {

@@ -20,16 +20,6 @@ constexpr std::array<std::uint64_t, kMaxScale + 1> powersOfFive() {
 }
 constexpr auto kPow5 = powersOfFive();
 
-constexpr std::array<std::uint64_t, 20> powersOfTen() {
-    std::array<std::uint64_t, 20> p{};
-    p[0] = 1;
-    for (std::size_t i = 1; i < p.size(); ++i) {
-        p[i] = p[i - 1] * 10;
-    }
-    return p;
-}
-constexpr auto kPow10 = powersOfTen();
-
 constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
 
 // Rounds up a quotient whose remainder lies above one half, or at one half
@@ -60,11 +50,7 @@ bool shiftedUp(std::uint64_t n, int shift, std::uint64_t& out) {
 
 } // namespace
 
-std::uint64_t powerOfTen(int n) {
-    return kPow10[static_cast<std::size_t>(n)];
-}
-
-bool roundScaled(double magnitude, int scale, std::uint64_t& rounded) {
+bool roundScaledExactly(double magnitude, int scale, std::uint64_t& rounded) {
     if (!(magnitude >= 0.0) || magnitude > std::numeric_limits<double>::max() ||
         scale < -kMaxScale || scale > kMaxScale) {
         return false;
@@ -134,7 +120,7 @@ bool roundSignificant(double magnitude, int digits, std::uint64_t& rounded, int&
     }
     const int e2 = biased - 1023;
     int x = (e2 * 78913) >> 18; // floor(e2 log10 2), exact for |e2| < 1100
-    const std::uint64_t limit = kPow10[static_cast<std::size_t>(digits)];
+    const std::uint64_t limit = powerOfTen(digits);
     std::uint64_t q = 0;
     for (int attempt = 0; attempt < 3; ++attempt, ++x) {
         if (!roundScaled(magnitude, digits - 1 - x, q)) {

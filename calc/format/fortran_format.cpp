@@ -1,6 +1,6 @@
 #include "format/fortran_format.h"
 
-#include "format/decimal_rounding.h"
+#include "format/field_text.h"
 
 #include <cctype>
 #include <charconv>
@@ -14,237 +14,40 @@ namespace veska::fmt {
 
 namespace {
 
-void appendStars(std::string& out, int width) {
-    out.append(static_cast<std::size_t>(width < 0 ? 0 : width), '*');
-}
-
-// Appends `text` right-aligned in `width` columns, or asterisks when it does not fit.
-void appendRight(std::string& out, const char* text, std::size_t size, int width) {
-    if (static_cast<int>(size) > width) {
-        appendStars(out, width);
+// Appends a field of `width` columns written by put(dst).
+template <class Put> void appendField(std::string& out, int width, Put put) {
+    if (width <= 0) {
         return;
     }
-    out.append(static_cast<std::size_t>(width) - size, ' ');
-    out.append(text, size);
-}
-
-// Text for values that are not numbers; they never reach a report of a sound
-// run, but the field must still have its width.
-void appendNonFinite(std::string& out, double value, int width) {
-    std::string s;
-    if (std::isnan(value)) {
-        s = "NaN";
-    } else {
-        s = width >= 9 ? "Infinity" : "Inf";
-        if (value < 0) {
-            s = "-" + s;
-        } else if (width > 9) {
-            s = "+" + s;
-        }
-    }
-    appendRight(out, s.data(), s.size(), width);
-}
-
-} // namespace
-
-namespace {
-
-// How the digits of a real field are found: exactly in 64-bit integers where
-// that suffices, or always by the standard library's conversion.
-enum class Digits { Fast, General };
-
-// Writes the n lowest decimal digits of v at p, leading zeros included.
-void putDigits(char* p, std::uint64_t v, int n) {
-    for (int i = n; i-- > 0;) {
-        p[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-}
-
-// The fixed-point text of a finite value, [-]ddd.ddd with `decimals`
-// decimals ("-0.50", and "12." without decimals), written at `buf`; returns
-// its end. A negative zero keeps its sign.
-char* fixedText(char* buf, std::size_t size, double value, int decimals, Digits how) {
-    std::uint64_t rounded = 0;
-    if (how == Digits::Fast && decimals >= 0 && decimals <= 18 &&
-        roundScaled(std::fabs(value), decimals, rounded)) {
-        char* p = buf;
-        if (std::signbit(value)) {
-            *p++ = '-';
-        }
-        const std::uint64_t unit = powerOfTen(decimals);
-        std::uint64_t whole = rounded / unit;
-        int wholeDigits = 1;
-        while (whole >= powerOfTen(wholeDigits) && wholeDigits < 19) {
-            ++wholeDigits;
-        }
-        if (whole >= powerOfTen(19)) {
-            wholeDigits = 20;
-        }
-        putDigits(p, whole, wholeDigits);
-        p += wholeDigits;
-        *p++ = '.';
-        putDigits(p, rounded % unit, decimals);
-        return p + decimals;
-    }
-    // std::to_chars gives the same exactly rounded digits as printf, much faster.
-    const auto fixed =
-        std::to_chars(buf, buf + size - 1, value, std::chars_format::fixed, decimals);
-    if (fixed.ec == std::errc()) {
-        char* last = fixed.ptr;
-        if (decimals == 0) {
-            *last++ = '.';
-        }
-        return last;
-    }
-    int n = std::snprintf(buf, size, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
-    return buf + (n < 0 ? 0 : n < static_cast<int>(size) ? n : size - 1);
-}
-
-void appendFixed(std::string& out, double value, int width, int decimals, Digits how) {
-    if (!std::isfinite(value)) {
-        appendNonFinite(out, value, width);
-        return;
-    }
-    char buf[400];
-    char* first = buf;
-    char* last = fixedText(buf, sizeof buf, value, decimals, how);
-    if (last - first > width) {
-        // The leading zero of a value below 1 is optional.
-        if (first[0] == '0' && first[1] == '.') {
-            ++first;
-        } else if (first[0] == '-' && first[1] == '0' && first[2] == '.') {
-            first[1] = '-';
-            ++first;
-        }
-    }
-    appendRight(out, first, static_cast<std::size_t>(last - first), width);
-}
-
-// The significant digits of magnitude > 0 rounded to `digits` digits,
-// written at `p`, and the exponent of the field's 0.ddd form; returns the end
-// of the digits.
-char* significantDigits(char* p, double magnitude, int digits, int& exponent, Digits how) {
-    std::uint64_t rounded = 0;
-    if (how == Digits::Fast && roundSignificant(magnitude, digits, rounded, exponent)) {
-        putDigits(p, rounded, digits);
-        return p + digits;
-    }
-    char buf[160];
-    const auto sci =
-        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1);
-    const char* end = sci.ec == std::errc() ? sci.ptr : buf;
-    if (sci.ec != std::errc()) {
-        int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, magnitude);
-        end = buf + (n < 0 ? 0 : n);
-    }
-    // buf holds d.ddde+xx: copy the digits, then read the exponent.
-    const char* q = buf;
-    for (; q < end && *q != 'e' && *q != 'E'; ++q) {
-        if (*q >= '0' && *q <= '9') {
-            *p++ = *q;
-        }
-    }
-    exponent = 0;
-    if (q < end) {
-        ++q;
-        const bool minus = *q == '-';
-        if (*q == '-' || *q == '+') {
-            ++q;
-        }
-        for (; q < end; ++q) {
-            exponent = exponent * 10 + (*q - '0');
-        }
-        if (minus) {
-            exponent = -exponent;
-        }
-    }
-    exponent += 1;
-    return p;
-}
-
-void appendExponent(std::string& out, double value, int width, int digits, Digits how) {
-    if (!std::isfinite(value)) {
-        appendNonFinite(out, value, width);
-        return;
-    }
-    if (digits < 1 || digits > 100) {
-        appendStars(out, width);
-        return;
-    }
-    // Field text: [-]0.ddd followed by E+dd, or by +ddd beyond an exponent of 99.
-    char field[128];
-    char* p = field;
-    // A negative zero keeps its sign, as in the F fields.
-    const bool negative = std::signbit(value);
-    if (negative) {
-        *p++ = '-';
-    }
-    char* zero = p;
-    *p++ = '0';
-    *p++ = '.';
-    int exponent = 0;
-    if (value == 0.0) {
-        for (int i = 0; i < digits; ++i) {
-            *p++ = '0';
-        }
-    } else {
-        p = significantDigits(p, std::fabs(value), digits, exponent, how);
-    }
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude <= 99) {
-        *p++ = 'E';
-        *p++ = exponent < 0 ? '-' : '+';
-    } else {
-        *p++ = exponent < 0 ? '-' : '+';
-        *p++ = static_cast<char>('0' + magnitude / 100 % 10);
-    }
-    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *p++ = static_cast<char>('0' + magnitude % 10);
-    const char* first = field;
-    if (p - first > width) {
-        // Without its leading zero when the field is too narrow for it.
-        std::memmove(zero, zero + 1, static_cast<std::size_t>(p - zero - 1));
-        --p;
-    }
-    appendRight(out, first, static_cast<std::size_t>(p - first), width);
+    const std::size_t old = out.size();
+    out.resize(old + static_cast<std::size_t>(width));
+    put(out.data() + old);
 }
 
 } // namespace
 
 void appendF(std::string& out, double value, int width, int decimals) {
-    appendFixed(out, value, width, decimals, Digits::Fast);
+    appendField(out, width,
+                [&](char* dst) { putFixed(dst, value, width, decimals, Digits::Fast); });
 }
 
 void appendE(std::string& out, double value, int width, int digits) {
-    appendExponent(out, value, width, digits, Digits::Fast);
+    appendField(out, width,
+                [&](char* dst) { putExponent(dst, value, width, digits, Digits::Fast); });
 }
 
 void appendFGeneral(std::string& out, double value, int width, int decimals) {
-    appendFixed(out, value, width, decimals, Digits::General);
+    appendField(out, width,
+                [&](char* dst) { putFixed(dst, value, width, decimals, Digits::General); });
 }
 
 void appendEGeneral(std::string& out, double value, int width, int digits) {
-    appendExponent(out, value, width, digits, Digits::General);
+    appendField(out, width,
+                [&](char* dst) { putExponent(dst, value, width, digits, Digits::General); });
 }
 
 void appendI(std::string& out, long long value, int width, int minDigits) {
-    char digits[64];
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    char* end = digits + sizeof digits;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0 && p > digits + 1);
-    while (end - p < minDigits && p > digits + 1) {
-        *--p = '0';
-    }
-    if (value < 0) {
-        *--p = '-';
-    }
-    appendRight(out, p, static_cast<std::size_t>(end - p), width);
+    appendField(out, width, [&](char* dst) { putInteger(dst, value, width, minDigits); });
 }
 
 void appendA(std::string& out, std::string_view text, int width) {
@@ -447,19 +250,146 @@ bool hasData(const Item* first, const Item* last) {
     return false;
 }
 
-// Executes layout items against the values, appending record by record.
+} // namespace
+
+// One step of a layout with its repeats and groups unrolled: a text (with
+// the blanks before it and the slashes in it), blanks kept for the next
+// step, or a field with the blanks before it.
+struct Layout::Op {
+    enum class Kind { Text, Blanks, Real, Exp, Int, Chars };
+    Kind kind = Kind::Text;
+    int lead = 0;     // blanks before the field (Blanks: blanks kept)
+    int width = -1;   // field width
+    int decimals = 0; // d of Fw.d and Ew.d, m of Iw.m
+    std::string text;
+};
+
+namespace {
+
+using Op = Layout::Op;
+
+// A layout is a constant of the program; this bounds what a repeat count
+// can unroll to.
+constexpr std::size_t kMaxOps = 10000;
+
+// Unrolls items into steps. Blanks (nX) are written only before something
+// that follows in the same record, so they join the next text or field; a
+// slash ends the record and drops them.
+class Unroller {
+  public:
+    explicit Unroller(std::vector<Op>& ops) : ops_(ops) {}
+
+    void add(const Item* first, const Item* last) {
+        for (const Item* it = first; it != last; ++it) {
+            for (int r = 0; r < it->repeat; ++r) {
+                addOne(*it);
+            }
+        }
+    }
+
+    // The steps from here on may be started afresh (the reversion of a
+    // layout): nothing before joins them, blanks before them stay a step.
+    void boundary() {
+        if (blanks_ > 0) {
+            Op op;
+            op.kind = Op::Kind::Blanks;
+            op.lead = blanks_;
+            push(std::move(op));
+        }
+        blanks_ = 0;
+        joinable_ = false;
+    }
+
+  private:
+    void addOne(const Item& it) {
+        switch (it.kind) {
+        case Item::Kind::Blanks:
+            blanks_ += it.width;
+            return;
+        case Item::Kind::Slash:
+            blanks_ = 0;
+            text("\n");
+            return;
+        case Item::Kind::Text:
+            text(it.text);
+            return;
+        case Item::Kind::Group:
+            add(it.children.data(), it.children.data() + it.children.size());
+            return;
+        default:
+            break;
+        }
+        Op op;
+        op.kind = it.kind == Item::Kind::Real  ? Op::Kind::Real
+                  : it.kind == Item::Kind::Exp ? Op::Kind::Exp
+                  : it.kind == Item::Kind::Int ? Op::Kind::Int
+                                               : Op::Kind::Chars;
+        op.lead = blanks_;
+        op.width = it.width;
+        op.decimals = it.decimals;
+        blanks_ = 0;
+        joinable_ = false;
+        push(std::move(op));
+    }
+
+    void text(std::string_view t) {
+        if (!joinable_) {
+            push(Op{});
+            joinable_ = true;
+        }
+        std::string& into = ops_.back().text;
+        into.append(static_cast<std::size_t>(blanks_), ' ');
+        into.append(t);
+        blanks_ = 0;
+    }
+
+    void push(Op op) {
+        if (ops_.size() >= kMaxOps) {
+            throw std::invalid_argument("layout: too many fields after unrolling the repeats");
+        }
+        ops_.push_back(std::move(op));
+    }
+
+    std::vector<Op>& ops_;
+    int blanks_ = 0;
+    bool joinable_ = false; // the last step is a text the next text may join
+};
+
+// The characters one pass through the steps writes at most (with fields of
+// plain A counted empty).
+std::size_t passSize(const std::vector<Op>& ops) {
+    std::size_t size = 1; // the end of the record
+    for (const Op& op : ops) {
+        size += static_cast<std::size_t>(op.lead) + op.text.size() +
+                (op.width > 0 ? static_cast<std::size_t>(op.width) : 0);
+    }
+    return size;
+}
+
+// Executes the steps against the values, appending record by record. The
+// text gathers in a line buffer that goes to `out` when it is full and at
+// the end, so that a field costs no string operation.
 class Writer {
   public:
     Writer(std::string& out, const Arg* args, std::size_t count)
         : out_(out), args_(args), count_(count) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
 
-    // Returns false when a data descriptor was met with no value left.
-    bool run(const Item* first, const Item* last) {
-        for (const Item* it = first; it != last; ++it) {
-            for (int r = 0; r < it->repeat; ++r) {
-                if (!step(*it)) {
-                    return false;
-                }
+    // Returns false when a field was met with no value left.
+    bool run(const Op* first, const Op* last) {
+        for (const Op* op = first; op != last; ++op) {
+            if (op->kind == Op::Kind::Text) {
+                const std::size_t lead = takeBlanks();
+                char* p = room(lead + op->text.size());
+                std::memset(p, ' ', lead);
+                std::memcpy(p + lead, op->text.data(), op->text.size());
+            } else if (op->kind == Op::Kind::Blanks) {
+                blanks_ += static_cast<std::size_t>(op->lead);
+            } else if (next_ < count_) {
+                field(*op, args_[next_++]);
+            } else {
+                return false;
             }
         }
         return true;
@@ -468,82 +398,115 @@ class Writer {
     bool valuesLeft() const { return next_ < count_; }
     // Ends the record; blanks of nX at its end are not written.
     void endRecord() {
-        out_ += '\n';
-        pendingBlanks_ = 0;
+        *room(1) = '\n';
+        blanks_ = 0;
+    }
+    // Hands the gathered text to `out`.
+    void flush() {
+        out_.append(line_, used_);
+        used_ = 0;
     }
 
   private:
-    void flushBlanks() {
-        out_.append(static_cast<std::size_t>(pendingBlanks_), ' ');
-        pendingBlanks_ = 0;
+    // `n` characters to write at the end of the text.
+    char* room(std::size_t n) {
+        if (n <= sizeof line_ - used_) {
+            char* p = line_ + used_;
+            used_ += n;
+            return p;
+        }
+        return roomOutside(n);
     }
 
-    bool step(const Item& it) {
-        switch (it.kind) {
-        case Item::Kind::Text:
-            flushBlanks();
-            out_ += it.text;
-            return true;
-        case Item::Kind::Blanks:
-            pendingBlanks_ += it.width;
-            return true;
-        case Item::Kind::Slash:
-            endRecord();
-            return true;
-        case Item::Kind::Group:
-            return run(it.children.data(), it.children.data() + it.children.size());
-        default:
-            break;
+    char* roomOutside(std::size_t n) {
+        flush();
+        if (n <= sizeof line_) {
+            used_ = n;
+            return line_;
         }
-        if (next_ >= count_) {
-            return false;
+        const std::size_t old = out_.size();
+        out_.resize(old + n);
+        return out_.data() + old;
+    }
+
+    std::size_t takeBlanks() {
+        const std::size_t n = blanks_;
+        blanks_ = 0;
+        return n;
+    }
+
+    // The field of `op` with the blanks before it. F, E and I have a width
+    // (the parser sees to it).
+    void field(const Op& op, const Arg& a) {
+        if (op.kind == Op::Kind::Chars) {
+            chars(op, a);
+            return;
         }
-        const Arg& a = args_[next_++];
-        flushBlanks();
-        switch (it.kind) {
-        case Item::Kind::Real:
-            appendF(out_, a.real(), it.width, it.decimals);
-            break;
-        case Item::Kind::Exp:
-            appendE(out_, a.real(), it.width, it.decimals);
-            break;
-        case Item::Kind::Int:
-            appendI(out_, a.integer(), it.width, it.decimals);
-            break;
-        case Item::Kind::Chars:
-            if (a.kind() == Arg::Kind::Text) {
-                appendA(out_, a.text(), it.width);
-            } else {
-                appendStars(out_, it.width < 0 ? 1 : it.width);
-            }
-            break;
-        default:
-            break;
+        const std::size_t lead = static_cast<std::size_t>(op.lead) + takeBlanks();
+        char* p = room(lead + static_cast<std::size_t>(op.width));
+        for (std::size_t i = 0; i < lead; ++i) {
+            *p++ = ' ';
         }
-        return true;
+        if (op.kind == Op::Kind::Real) {
+            putFixed(p, a.real(), op.width, op.decimals, Digits::Fast);
+        } else if (op.kind == Op::Kind::Exp) {
+            putExponent(p, a.real(), op.width, op.decimals, Digits::Fast);
+        } else {
+            putInteger(p, a.integer(), op.width, op.decimals);
+        }
+    }
+
+    // Aw: the first w characters of a text, or the text right-aligned; plain
+    // A: the whole text. A number in an A field does not fit it.
+    void chars(const Op& op, const Arg& a) {
+        const bool text = a.kind() == Arg::Kind::Text;
+        int width = op.width;
+        if (width < 0) {
+            width = text ? static_cast<int>(a.text().size()) : 1;
+        }
+        const std::size_t lead = static_cast<std::size_t>(op.lead) + takeBlanks();
+        const auto columns = static_cast<std::size_t>(width);
+        char* p = room(lead + columns);
+        std::memset(p, ' ', lead);
+        p += lead;
+        if (!text) {
+            putStars(p, width);
+        } else if (a.text().size() >= columns) {
+            std::memcpy(p, a.text().data(), columns);
+        } else {
+            putRight(p, a.text().data(), a.text().size(), width);
+        }
     }
 
     std::string& out_;
     const Arg* args_;
     std::size_t count_;
     std::size_t next_ = 0;
-    int pendingBlanks_ = 0;
+    std::size_t blanks_ = 0; // blanks kept by a Blanks step
+    char line_[512];
+    std::size_t used_ = 0;
 };
 
 } // namespace
 
 Layout::Layout(std::string_view text) {
-    items_ = Parser(text).parseAll();
+    const std::vector<Item> items = Parser(text).parseAll();
     // A layout used up by its values starts again at its last top-level group,
     // or at its beginning when it has none.
-    reversionIndex_ = 0;
-    for (std::size_t i = items_.size(); i-- > 0;) {
-        if (items_[i].kind == Item::Kind::Group) {
-            reversionIndex_ = i;
+    std::size_t reversion = 0;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].kind == Item::Kind::Group) {
+            reversion = i;
             break;
         }
     }
-    tailHasData_ = hasData(items_.data() + reversionIndex_, items_.data() + items_.size());
+    tailHasData_ = hasData(items.data() + reversion, items.data() + items.size());
+    Unroller unroll(ops_);
+    unroll.add(items.data(), items.data() + reversion);
+    unroll.boundary();
+    tailOp_ = ops_.size();
+    unroll.add(items.data() + reversion, items.data() + items.size());
+    passSize_ = passSize(ops_);
 }
 
 Layout::~Layout() = default;
@@ -553,12 +516,14 @@ Layout& Layout::operator=(const Layout&) = default;
 Layout& Layout::operator=(Layout&&) noexcept = default;
 
 void Layout::appendTo(std::string& out, const Arg* args, std::size_t count) const {
+    // Room for one pass, so that the text grows at most once.
+    out.reserve(out.size() + passSize_);
     Writer w(out, args, count);
-    const Item* first = items_.data();
-    const Item* last = first + items_.size();
+    const Op* first = ops_.data();
+    const Op* last = first + ops_.size();
     if (w.run(first, last)) {
         // A layout used up by its values starts a new record at its last group.
-        const Item* tail = first + reversionIndex_;
+        const Op* tail = first + tailOp_;
         while (w.valuesLeft() && tailHasData_) {
             w.endRecord();
             if (!w.run(tail, last)) {
@@ -567,6 +532,7 @@ void Layout::appendTo(std::string& out, const Arg* args, std::size_t count) cons
         }
     }
     w.endRecord();
+    w.flush();
 }
 
 void Layout::appendTo(std::string& out, std::initializer_list<Arg> args) const {

@@ -16,6 +16,16 @@ inline std::size_t firstAtOrAbove(const float* xs, std::size_t n, float x) {
     return p;
 }
 
+// The index of the first point whose x lies strictly above the wanted x, n
+// when there is none.
+inline std::size_t firstAbove(const float* xs, std::size_t n, float x) {
+    std::size_t p = 0;
+    while (p < n && !(xs[p] > x)) {
+        ++p;
+    }
+    return p;
+}
+
 // The table's value at x, given the index p that firstAtOrAbove finds for x:
 // linear interpolation between point p and the point before it; below the
 // first point the first value, beyond the last point the last value, and 0
@@ -39,8 +49,9 @@ inline float tableValue(const float* xs, const float* ys, std::size_t n, float x
     return valueAtBracket(xs, ys, n, firstAtOrAbove(xs, n, x), x);
 }
 
-// Finds firstAtOrAbove for a run of wanted x that move little from one look-up
-// to the next: the search goes on from where the last one ended, up or down.
+// Finds firstAtOrAbove (or firstAbove) for a run of wanted x that move little
+// from one look-up to the next: the search goes on from where the last one
+// ended, up or down.
 // That gives the same index only when the xs do not decrease, so a table out
 // of order (or holding a value that is not a number) is searched from its
 // start every time.
@@ -70,6 +81,21 @@ class TableCursor {
             ++p;
         }
         while (p > 0 && xs_[p - 1] >= x) {
+            --p;
+        }
+        last_ = p;
+        return p;
+    }
+
+    std::size_t findAbove(float x) {
+        if (!ordered_) {
+            return firstAbove(xs_, n_, x);
+        }
+        std::size_t p = last_;
+        while (p < n_ && !(xs_[p] > x)) {
+            ++p;
+        }
+        while (p > 0 && xs_[p - 1] > x) {
             --p;
         }
         last_ = p;

@@ -134,11 +134,13 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
     // Maximum load transfer: the per-foot table, the deepest curve the
     // strength table.
     curveFmax_.resize(curves);
+    const std::size_t feet = std::min(in_.footDepthIn.size(), in_.footFsPsi.size());
+    TableCursor footCursor(in_.footDepthIn.data(), feet);
     for (std::size_t j = 0; j < curves; ++j) {
         if (j + 1 < curves) {
-            curveFmax_[j] =
-                tableValue(in_.footDepthIn.data(), in_.footFsPsi.data(),
-                           std::min(in_.footDepthIn.size(), in_.footFsPsi.size()), curveDepth_[j]);
+            const float z = curveDepth_[j];
+            curveFmax_[j] = valueAtBracket(in_.footDepthIn.data(), in_.footFsPsi.data(), feet,
+                                           footCursor.find(z), z);
         } else {
             curveFmax_[j] = tableValue(strengthDepth_.data(), strengthValue_.data(),
                                        strengthDepth_.size(), curveDepth_[j]);
@@ -177,12 +179,11 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
     const float eaValue[3] = {EAs, EAs, EAb};
     segments_.resize(static_cast<std::size_t>(in_.NROW));
     float zm = Lin_ - delta_ / 2.0f;
+    TableCursor curveCursor(curveDepth_.data(), curves);
     for (auto& s : segments_) {
         s.zm = zm;
-        std::size_t j = 0;
-        while (j < curves && !(curveDepth_[j] > zm)) {
-            ++j;
-        }
+        // The first curve below the mid-depth.
+        const std::size_t j = curveCursor.findAbove(zm);
         if (curves == 0) {
             s.lo = s.hi = -1;
         } else if (j == curves) {
@@ -282,51 +283,76 @@ Repetitions repeatSegment(float P, float u, float& m, float sideForcePerTransfer
 class TzAnalysis::CurveReader {
   public:
     CurveReader(const TzAnalysis& model, int bound)
-        : movement_(model.curveMovement_),
-          load_(model.curveLoad_[static_cast<std::size_t>(bound - 1)]),
-          cursor_{TableCursor(movement_[0].data(), kCurvePoints),
-                  TableCursor(movement_[1].data(), kCurvePoints)} {}
+        : cursor_{TableCursor(model.curveMovement_[0].data(), kCurvePoints),
+                  TableCursor(model.curveMovement_[1].data(), kCurvePoints)} {
+        const auto& load = model.curveLoad_[static_cast<std::size_t>(bound - 1)];
+        sides_.reserve(model.segments_.size());
+        for (const Segment& s : model.segments_) {
+            Side side;
+            side.EA = s.EA;
+            side.zAboveLo = s.zAboveLo;
+            side.zSpan = s.zSpan;
+            side.familyHi = s.sandHi ? 1 : 0;
+            side.familyLo = s.sandLo ? 1 : 0;
+            side.xsHi = model.curveMovement_[side.familyHi].data();
+            side.xsLo = model.curveMovement_[side.familyLo].data();
+            if (!s.transfer || s.hi < 0) {
+                side.kind = Side::Kind::None;
+            } else {
+                side.hi = load[static_cast<std::size_t>(s.hi)].data();
+                if (s.lo == s.hi) {
+                    side.kind = Side::Kind::One;
+                } else if (s.lo < 0) {
+                    side.kind = Side::Kind::ZeroAbove;
+                } else {
+                    side.lo = load[static_cast<std::size_t>(s.lo)].data();
+                    side.kind =
+                        side.familyLo == side.familyHi ? Side::Kind::Two : Side::Kind::TwoFamilies;
+                }
+            }
+            sides_.push_back(side);
+        }
+    }
 
-    // The repetitions of segment s. The load transfer at the mid-movement m:
+    // The repetitions of segment e. The load transfer at the mid-movement m:
     // each curve read at m, then interpolated in depth between the two curves
     // of the segment.
-    Repetitions repeat(const Segment& s, float P, float u, float& m, float sideForcePerTransfer,
+    Repetitions repeat(std::size_t e, float P, float u, float& m, float sideForcePerTransfer,
                        float half) {
+        const Side& s = sides_[e];
         auto repeatWith = [&](auto transferAt) {
             return repeatSegment(P, u, m, sideForcePerTransfer, half, s.EA, transferAt);
         };
-        if (!s.transfer || s.hi < 0) {
-            return repeatWith([](float) { return 0.0f; });
-        }
-        const std::size_t hiFamily = s.sandHi ? 1 : 0;
-        const float* xs = movement_[hiFamily].data();
-        const float* hi = load_[static_cast<std::size_t>(s.hi)].data();
-        TableCursor& cursor = cursor_[hiFamily];
-        if (s.lo == s.hi) {
-            return repeatWith(
-                [&](float x) { return valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x); });
-        }
+        const float* xs = s.xsHi;
+        const float* hi = s.hi;
+        const float* lo = s.lo;
         const float zAboveLo = s.zAboveLo;
         const float zSpan = s.zSpan;
-        if (s.lo < 0) {
+        TableCursor& cursor = cursor_[s.familyHi];
+        switch (s.kind) {
+        case Side::Kind::None:
+            return repeatWith([](float) { return 0.0f; });
+        case Side::Kind::One:
+            return repeatWith(
+                [&](float x) { return valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x); });
+        case Side::Kind::ZeroAbove:
             return repeatWith([&](float x) {
                 const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
                 const float tauLo = 0.0f;
                 return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
             });
-        }
-        const std::size_t loFamily = s.sandLo ? 1 : 0;
-        const float* lo = load_[static_cast<std::size_t>(s.lo)].data();
-        if (loFamily == hiFamily) {
+        case Side::Kind::Two:
             return repeatWith([&](float x) {
                 const std::size_t p = cursor.find(x);
                 const float tauHi = valueAtBracket(xs, hi, kCurvePoints, p, x);
                 const float tauLo = valueAtBracket(xs, lo, kCurvePoints, p, x);
                 return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
             });
+        case Side::Kind::TwoFamilies:
+            break;
         }
-        const float* xsLo = movement_[loFamily].data();
-        TableCursor& cursorLo = cursor_[loFamily];
+        const float* xsLo = s.xsLo;
+        TableCursor& cursorLo = cursor_[s.familyLo];
         return repeatWith([&](float x) {
             const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
             const float tauLo = valueAtBracket(xsLo, lo, kCurvePoints, cursorLo.find(x), x);
@@ -335,9 +361,28 @@ class TzAnalysis::CurveReader {
     }
 
   private:
-    const std::array<CurvePoints, 2>& movement_;
-    const std::vector<CurvePoints>& load_;
+    // A segment under this bound: the points of its curves.
+    struct Side {
+        enum class Kind {
+            None,        // no load transfer
+            One,         // one curve alone
+            ZeroAbove,   // above the first curve: from zero at depth 0
+            Two,         // between two curves with the same movements
+            TwoFamilies, // between a sand and a clay curve
+        };
+        Kind kind = Kind::None;
+        std::size_t familyHi = 0, familyLo = 0; // clay 0, sand 1
+        const float* xsHi = nullptr;            // movements of the upper curve
+        const float* xsLo = nullptr;            // movements of the lower curve
+        const float* hi = nullptr;              // load transfer of the upper curve
+        const float* lo = nullptr;              // load transfer of the lower curve
+        float zAboveLo = 0.0f;
+        float zSpan = 0.0f;
+        float EA = 0.0f;
+    };
+
     std::array<TableCursor, 2> cursor_; // clay [0] and sand [1] movements
+    std::vector<Side> sides_;           // by segment
 };
 
 void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
@@ -349,18 +394,19 @@ void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
     const Labels l = labels(in_.si);
     const float lengthFactor = in_.si ? 0.0254f : 1.0f;
     const float stressFactor = in_.si ? 6.895f : 1.0f;
-    detail << heading.write();
-    detail << units.write({l.length, l.stress, l.length});
+    std::string out = heading.write();
+    units.appendTo(out, {l.length, l.stress, l.length});
     const auto b = static_cast<std::size_t>(bound - 1);
     for (std::size_t j = 0; j < curveDepth_.size(); ++j) {
-        detail << curveLine.write(
-            {static_cast<int>(j + 1), kCurvePoints, curveDepth_[j] * lengthFactor});
+        curveLine.appendTo(out,
+                           {static_cast<int>(j + 1), kCurvePoints, curveDepth_[j] * lengthFactor});
         const Points& movement = curveMovement_[curveSand_[j] ? 1 : 0];
         const Points& load = curveLoad_[b][j];
         for (std::size_t p = 0; p < kCurvePoints; ++p) {
-            detail << pointLine.write({load[p] * stressFactor, movement[p] * lengthFactor});
+            pointLine.appendTo(out, {load[p] * stressFactor, movement[p] * lengthFactor});
         }
     }
+    detail << out;
 }
 
 void TzAnalysis::writeTipCurve(std::ostream& detail, const TipCurve& tip) const {
@@ -371,7 +417,7 @@ void TzAnalysis::writeTipCurve(std::ostream& detail, const TipCurve& tip) const 
     for (std::size_t m = 0; m < kCurvePoints; ++m) {
         const float load = in_.si ? tip.load[m] * 4.448f / 1000.0f : tip.load[m] / 2000.0f;
         const float movement = in_.si ? tip.movement[m] * 0.0254f : tip.movement[m];
-        out += pointLine.write({load, movement});
+        pointLine.appendTo(out, {load, movement});
     }
     detail << out;
 }
@@ -428,8 +474,9 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
             streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
         }
         float m = wk;
-        for (const Segment& s : segments_) {
-            const Repetitions r = curves.repeat(s, P, u, m, sideForcePerTransfer, half);
+        for (std::size_t e = 0; e < segments_.size(); ++e) {
+            const Segment& s = segments_[e];
+            const Repetitions r = curves.repeat(e, P, u, m, sideForcePerTransfer, half);
             const bool overflow = r.overflow;
             if (!overflow && !r.converged) {
                 writeNotConvergedNote(streams, "THE LOAD-TRANSFER ITERATION OF THE SHAFT SEGMENTS",
@@ -470,8 +517,8 @@ void TzAnalysis::writeResults(RunStreams& streams, int bound, CurveColumns& colu
     static const fmt::Layout row("(E17.4,3E16.4)");
     const Labels l = labels(in_.si);
     std::string out = titles[bound - 1].write();
-    out += heading.write();
-    out += units.write({l.force, l.length, l.force, l.length});
+    heading.appendTo(out);
+    units.appendTo(out, {l.force, l.length, l.force, l.length});
     const auto top = static_cast<std::size_t>(2 * bound - 1);
     const auto tipColumn = static_cast<std::size_t>(2 * bound);
     for (std::size_t k = 1; k <= kSettlementSteps; ++k) {
@@ -487,7 +534,7 @@ void TzAnalysis::writeResults(RunStreams& streams, int bound, CurveColumns& colu
             values[2] = r.tipLoad[k] / 2000.0f;
             values[3] = r.tipMove[k];
         }
-        out += row.write({values[0], values[1], values[2], values[3]});
+        row.appendTo(out, {values[0], values[1], values[2], values[3]});
         columns.load[top][k] = values[0];
         columns.movement[top][k] = values[1];
         columns.load[tipColumn][k] = values[2];
