@@ -91,7 +91,9 @@ RowsEnd runRows(CapacityStage& stage) {
     int previousTip = 1;
     RowsEnd end = RowsEnd::NoRows;
 
-    std::string text; // the row being written
+    // The rows go to the console (and the report) in one piece after the
+    // loop: nothing else is written there meanwhile.
+    std::string text;
     for (long i = cap.firstRowIndex; i <= last; ++i) {
         float qb = averagedBase(z, g.D, nb, i, g.N2);
         const float qs = z.QSZ.get(i);
@@ -133,12 +135,7 @@ RowsEnd runRows(CapacityStage& stage) {
         z.ZZIN.set(i, z.ZZ.get(i) * 12.0f);
         cap.lastRowIndex = i;
 
-        text.clear();
         appendResultRow(text, si, row);
-        stage.streams.toConsole(text);
-        if (in.ICONTROL == 1) {
-            stage.streams.toReport(text);
-        }
         cap.rows.push_back(row);
 
         int rockLike = 0;
@@ -176,6 +173,10 @@ RowsEnd runRows(CapacityStage& stage) {
         recordTipLayer(cap, in, tip, L - cap.BSwork - g.Hb, qs);
         cap.handover.tipDepth = L;
         end = RowsEnd::NoStop;
+    }
+    stage.streams.toConsole(text);
+    if (in.ICONTROL == 1) {
+        stage.streams.toReport(text);
     }
     cap.handover.end = end;
     return end;

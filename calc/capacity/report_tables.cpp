@@ -10,18 +10,43 @@ namespace veska {
 
 namespace {
 
-const char* columnHeader(bool si, bool uplift, bool lrfd) {
+// The column headers of the eight variants, each parsed when first used.
+const fmt::Layout& columnHeader(bool si, bool uplift, bool lrfd) {
     using namespace layouts;
-    if (si) {
-        if (uplift) {
-            return lrfd ? kHeaderSIUpliftLRFD : kHeaderSIUpliftASD;
-        }
-        return lrfd ? kHeaderSICompressionLRFD : kHeaderSICompressionASD;
+    switch ((si ? 4 : 0) + (uplift ? 2 : 0) + (lrfd ? 1 : 0)) {
+    case 7: {
+        static const fmt::Layout header(kHeaderSIUpliftLRFD);
+        return header;
     }
-    if (uplift) {
-        return lrfd ? kHeaderENUpliftLRFD : kHeaderENUpliftASD;
+    case 6: {
+        static const fmt::Layout header(kHeaderSIUpliftASD);
+        return header;
     }
-    return lrfd ? kHeaderENCompressionLRFD : kHeaderENCompressionASD;
+    case 5: {
+        static const fmt::Layout header(kHeaderSICompressionLRFD);
+        return header;
+    }
+    case 4: {
+        static const fmt::Layout header(kHeaderSICompressionASD);
+        return header;
+    }
+    case 3: {
+        static const fmt::Layout header(kHeaderENUpliftLRFD);
+        return header;
+    }
+    case 2: {
+        static const fmt::Layout header(kHeaderENUpliftASD);
+        return header;
+    }
+    case 1: {
+        static const fmt::Layout header(kHeaderENCompressionLRFD);
+        return header;
+    }
+    default: {
+        static const fmt::Layout header(kHeaderENCompressionASD);
+        return header;
+    }
+    }
 }
 
 // Lengths that meet a bound of the printing-increment rows within this much
@@ -60,8 +85,7 @@ void writeShaftBlock(CapacityStage& stage) {
     }
     const bool lrfd = in.IDESIGN == 1;
     stage.streams.both(lrfd ? kLegendLRFD.write() : kLegendASD.write());
-    // Parsed per call: eight variants, written once per diameter.
-    stage.streams.both(fmt::format(columnHeader(si, in.ILOAD == 2, lrfd)));
+    stage.streams.both(columnHeader(si, in.ILOAD == 2, lrfd).write());
 }
 
 void appendResultRow(std::string& out, bool si, const ResultRow& r) {

@@ -104,35 +104,4 @@ bool roundScaledExactly(double magnitude, int scale, std::uint64_t& rounded) {
     return true;
 }
 
-bool roundSignificant(double magnitude, int digits, std::uint64_t& rounded, int& exponent) {
-    if (!(magnitude > 0.0) || magnitude > std::numeric_limits<double>::max() || digits < 1 ||
-        digits > 18) {
-        return false;
-    }
-    // 2^e2 <= magnitude < 2^(e2 + 1) and x = floor(e2 log10 2), so
-    // 10^x <= magnitude < 10^(x + 2): the exponent of the leading digit is x
-    // or x + 1, and rounding may carry it one further. The first x at which
-    // the rounded digits stay below 10^digits is the exponent.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biased = static_cast<int>(bits >> 52);
-    if (biased == 0) {
-        return false; // below the normal range
-    }
-    const int e2 = biased - 1023;
-    int x = (e2 * 78913) >> 18; // floor(e2 log10 2), exact for |e2| < 1100
-    const std::uint64_t limit = powerOfTen(digits);
-    std::uint64_t q = 0;
-    for (int attempt = 0; attempt < 3; ++attempt, ++x) {
-        if (!roundScaled(magnitude, digits - 1 - x, q)) {
-            return false;
-        }
-        if (q < limit) {
-            rounded = q;
-            exponent = x + 1;
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace veska::fmt

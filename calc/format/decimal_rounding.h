@@ -7,6 +7,7 @@
 // general conversion.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -17,12 +18,6 @@ namespace veska::fmt {
 // when the computation or its result does not fit 64-bit integers; the caller
 // then takes the general conversion.
 bool roundScaledExactly(double magnitude, int scale, std::uint64_t& rounded);
-
-// The digits of magnitude > 0 rounded to `digits` significant digits:
-// `rounded` holds them as an integer in [10^(digits-1), 10^digits), and
-// magnitude ~ rounded x 10^(exponent - digits). False as for roundScaled, and
-// for digits outside 1 to 18.
-bool roundSignificant(double magnitude, int digits, std::uint64_t& rounded, int& exponent);
 
 // 10^n for n = 0 to 19.
 inline constexpr std::uint64_t kPowersOfTen[20] = {1ull,
@@ -73,6 +68,38 @@ inline bool roundScaled(double magnitude, int scale, std::uint64_t& rounded) {
         }
     }
     return roundScaledExactly(magnitude, scale, rounded);
+}
+
+// The digits of magnitude > 0 rounded to `digits` significant digits:
+// `rounded` holds them as an integer in [10^(digits-1), 10^digits), and
+// magnitude ~ rounded x 10^(exponent - digits). False as for roundScaled, and
+// for digits outside 1 to 18 and magnitudes below the normal range.
+inline bool roundSignificant(double magnitude, int digits, std::uint64_t& rounded, int& exponent) {
+    if (!(magnitude > 0.0) || !(magnitude < 0x1p1023) || digits < 1 || digits > 18) {
+        return false;
+    }
+    // 2^e2 <= magnitude < 2^(e2 + 1) and x = floor(e2 log10 2), so
+    // 10^x <= magnitude < 10^(x + 2): the exponent of the leading digit is x
+    // or x + 1, and rounding may carry it one further. The first x at which
+    // the rounded digits stay below 10^digits is the exponent.
+    const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52);
+    if (biased == 0) {
+        return false;
+    }
+    int x = ((biased - 1023) * 78913) >> 18; // floor(e2 log10 2), exact for |e2| < 1100
+    const std::uint64_t limit = powerOfTen(digits);
+    for (int attempt = 0; attempt < 3; ++attempt, ++x) {
+        std::uint64_t q = 0;
+        if (!roundScaled(magnitude, digits - 1 - x, q)) {
+            return false;
+        }
+        if (q < limit) {
+            rounded = q;
+            exponent = x + 1;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace veska::fmt

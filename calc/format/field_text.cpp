@@ -1,6 +1,6 @@
 #include "format/field_text.h"
 
-#include "format/decimal_rounding.h"
+#include "format/fast_fields.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,105 +26,6 @@ void putNonFinite(char* dst, double value, int width) {
         }
     }
     putRight(dst, text, std::strlen(text), width);
-}
-
-// The two-digit numbers 00 to 99, for writing digits in pairs.
-constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324"
-                          "25262728293031323334353637383940414243444546474849"
-                          "50515253545556575859606162636465666768697071727374"
-                          "75767778798081828384858687888990919293949596979899";
-
-// Writes exactly `count` decimal digits of v (its lowest, with leading zeros)
-// leftwards, ending before `end`. Returns the first.
-char* digitsBefore(char* end, std::uint64_t v, int count) {
-    char* p = end;
-    for (; count >= 2; count -= 2) {
-        p -= 2;
-        std::memcpy(p, kPairs + 2 * (v % 100), 2);
-        v /= 100;
-    }
-    if (count > 0) {
-        *--p = static_cast<char>('0' + v % 10);
-    }
-    return p;
-}
-
-// Writes the decimal digits of v leftwards, ending before `end` and not
-// before `first`. Returns the first digit, or nullptr when they do not fit.
-char* numberBefore(char* first, char* end, std::uint64_t v) {
-    char* p = end;
-    do {
-        if (p == first) {
-            return nullptr;
-        }
-        *--p = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    return p;
-}
-
-// Blanks from dst up to p.
-void blanksBefore(char* dst, char* p) {
-    while (p > dst) {
-        *--p = ' ';
-    }
-}
-
-// Fw.d with its digits found in 64-bit integers, written straight into the
-// field from its right end. False when the value is beyond that reach or its
-// text does not fit the field as it stands (asterisks or a dropped leading
-// zero, left to the general writer).
-bool putFixedFast(char* dst, double value, int width, int decimals) {
-    std::uint64_t rounded = 0;
-    if (decimals < 0 || decimals > 18 || decimals + 2 > width ||
-        !roundScaled(std::fabs(value), decimals, rounded)) {
-        return false;
-    }
-    const std::uint64_t unit = powerOfTen(decimals);
-    const std::uint64_t whole = rounded / unit;
-    char* p = digitsBefore(dst + width, rounded - whole * unit, decimals);
-    *--p = '.';
-    p = numberBefore(dst, p, whole);
-    if (p == nullptr) {
-        return false;
-    }
-    if (std::signbit(value)) {
-        if (p == dst) {
-            return false;
-        }
-        *--p = '-';
-    }
-    blanksBefore(dst, p);
-    return true;
-}
-
-// Ew.d with its digits found in 64-bit integers, written straight into the
-// field. False as for putFixedFast, and for zero and exponents beyond 99.
-bool putExponentFast(char* dst, double value, int width, int digits) {
-    const bool negative = std::signbit(value);
-    // [-]0.ddddE+xx
-    if (digits < 1 || digits > 18 || (negative ? 1 : 0) + 2 + digits + 4 > width || value == 0.0) {
-        return false;
-    }
-    std::uint64_t rounded = 0;
-    int exponent = 0;
-    if (!roundSignificant(std::fabs(value), digits, rounded, exponent) || exponent > 99 ||
-        exponent < -99) {
-        return false;
-    }
-    char* p = dst + width - 2;
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    std::memcpy(p, kPairs + 2 * magnitude, 2);
-    *--p = exponent < 0 ? '-' : '+';
-    *--p = 'E';
-    p = digitsBefore(p, rounded, digits);
-    *--p = '.';
-    *--p = '0';
-    if (negative) {
-        *--p = '-';
-    }
-    blanksBefore(dst, p);
-    return true;
 }
 
 // The fixed-point text of a finite value by the general conversion, in
@@ -271,15 +172,23 @@ namespace {
 } // namespace
 
 void putFixed(char* dst, double value, int width, int decimals, Digits how) {
-    if (how == Digits::General || !putFixedFast(dst, value, width, decimals)) {
-        putFixedGeneral(dst, value, width, decimals);
+    if (how == Digits::Fast && width > 0) {
+        std::memset(dst, ' ', static_cast<std::size_t>(width));
+        if (putFixedDigits(dst, value, width, decimals)) {
+            return;
+        }
     }
+    putFixedGeneral(dst, value, width, decimals);
 }
 
 void putExponent(char* dst, double value, int width, int digits, Digits how) {
-    if (how == Digits::General || !putExponentFast(dst, value, width, digits)) {
-        putExponentGeneral(dst, value, width, digits);
+    if (how == Digits::Fast && width > 0) {
+        std::memset(dst, ' ', static_cast<std::size_t>(width));
+        if (putExponentDigits(dst, value, width, digits)) {
+            return;
+        }
     }
+    putExponentGeneral(dst, value, width, digits);
 }
 
 void putInteger(char* dst, long long value, int width, int minDigits) {

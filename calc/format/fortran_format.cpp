@@ -1,5 +1,6 @@
 #include "format/fortran_format.h"
 
+#include "format/fast_fields.h"
 #include "format/field_text.h"
 
 #include <cctype>
@@ -366,30 +367,38 @@ std::size_t passSize(const std::vector<Op>& ops) {
     return size;
 }
 
-// Executes the steps against the values, appending record by record. The
-// text gathers in a line buffer that goes to `out` when it is full and at
-// the end, so that a field costs no string operation.
+// Executes the steps against the values, appending record by record
+// straight to `out`. Each pass through the steps first extends `out` with
+// blanks for all it may write, so the blanks of nX and those before a
+// right-aligned value are in place already; the end drops what no record
+// used.
 class Writer {
   public:
-    Writer(std::string& out, const Arg* args, std::size_t count)
-        : out_(out), args_(args), count_(count) {}
+    Writer(std::string& out, const Arg* args, std::size_t count, std::size_t passSize)
+        : out_(out), args_(args), count_(count), passSize_(passSize), used_(out.size()) {
+        extend(passSize_);
+    }
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
     // Returns false when a field was met with no value left.
     bool run(const Op* first, const Op* last) {
         for (const Op* op = first; op != last; ++op) {
-            if (op->kind == Op::Kind::Text) {
-                const std::size_t lead = takeBlanks();
-                char* p = room(lead + op->text.size());
-                std::memset(p, ' ', lead);
-                std::memcpy(p + lead, op->text.data(), op->text.size());
-            } else if (op->kind == Op::Kind::Blanks) {
+            switch (op->kind) {
+            case Op::Kind::Text:
+                used_ += takeBlanks();
+                std::memcpy(base_ + used_, op->text.data(), op->text.size());
+                used_ += op->text.size();
+                break;
+            case Op::Kind::Blanks:
                 blanks_ += static_cast<std::size_t>(op->lead);
-            } else if (next_ < count_) {
+                break;
+            default:
+                if (next_ == count_) {
+                    return false;
+                }
                 field(*op, args_[next_++]);
-            } else {
-                return false;
+                break;
             }
         }
         return true;
@@ -398,35 +407,22 @@ class Writer {
     bool valuesLeft() const { return next_ < count_; }
     // Ends the record; blanks of nX at its end are not written.
     void endRecord() {
-        *room(1) = '\n';
+        extend(1);
+        base_[used_++] = '\n';
         blanks_ = 0;
     }
-    // Hands the gathered text to `out`.
-    void flush() {
-        out_.append(line_, used_);
-        used_ = 0;
-    }
+    // Room for one more pass through the steps.
+    void anotherPass() { extend(passSize_); }
+    // Drops the blanks no record used.
+    void finish() { out_.resize(used_); }
 
   private:
-    // `n` characters to write at the end of the text.
-    char* room(std::size_t n) {
-        if (n <= sizeof line_ - used_) {
-            char* p = line_ + used_;
-            used_ += n;
-            return p;
+    // At least n blanks after the text written so far.
+    void extend(std::size_t n) {
+        if (out_.size() < used_ + n) {
+            out_.resize(used_ + n, ' ');
         }
-        return roomOutside(n);
-    }
-
-    char* roomOutside(std::size_t n) {
-        flush();
-        if (n <= sizeof line_) {
-            used_ = n;
-            return line_;
-        }
-        const std::size_t old = out_.size();
-        out_.resize(old + n);
-        return out_.data() + old;
+        base_ = out_.data();
     }
 
     std::size_t takeBlanks() {
@@ -435,22 +431,24 @@ class Writer {
         return n;
     }
 
-    // The field of `op` with the blanks before it. F, E and I have a width
-    // (the parser sees to it).
-    void field(const Op& op, const Arg& a) {
+    // The field of `op` after its blanks. F, E and I have a width (the parser
+    // sees to it).
+    [[gnu::always_inline]] void field(const Op& op, const Arg& a) {
+        used_ += static_cast<std::size_t>(op.lead) + takeBlanks();
         if (op.kind == Op::Kind::Chars) {
             chars(op, a);
             return;
         }
-        const std::size_t lead = static_cast<std::size_t>(op.lead) + takeBlanks();
-        char* p = room(lead + static_cast<std::size_t>(op.width));
-        for (std::size_t i = 0; i < lead; ++i) {
-            *p++ = ' ';
-        }
+        char* p = base_ + used_;
+        used_ += static_cast<std::size_t>(op.width);
         if (op.kind == Op::Kind::Real) {
-            putFixed(p, a.real(), op.width, op.decimals, Digits::Fast);
+            if (!putFixedDigits(p, a.real(), op.width, op.decimals)) {
+                putFixed(p, a.real(), op.width, op.decimals, Digits::General);
+            }
         } else if (op.kind == Op::Kind::Exp) {
-            putExponent(p, a.real(), op.width, op.decimals, Digits::Fast);
+            if (!putExponentDigits(p, a.real(), op.width, op.decimals)) {
+                putExponent(p, a.real(), op.width, op.decimals, Digits::General);
+            }
         } else {
             putInteger(p, a.integer(), op.width, op.decimals);
         }
@@ -463,12 +461,12 @@ class Writer {
         int width = op.width;
         if (width < 0) {
             width = text ? static_cast<int>(a.text().size()) : 1;
+            // Plain A is counted empty in the pass.
+            extend(static_cast<std::size_t>(width) + passSize_);
         }
-        const std::size_t lead = static_cast<std::size_t>(op.lead) + takeBlanks();
         const auto columns = static_cast<std::size_t>(width);
-        char* p = room(lead + columns);
-        std::memset(p, ' ', lead);
-        p += lead;
+        char* p = base_ + used_;
+        used_ += columns;
         if (!text) {
             putStars(p, width);
         } else if (a.text().size() >= columns) {
@@ -481,10 +479,11 @@ class Writer {
     std::string& out_;
     const Arg* args_;
     std::size_t count_;
+    std::size_t passSize_;
     std::size_t next_ = 0;
+    std::size_t used_;       // the text written so far, with its blanks
     std::size_t blanks_ = 0; // blanks kept by a Blanks step
-    char line_[512];
-    std::size_t used_ = 0;
+    char* base_ = nullptr;   // out_.data()
 };
 
 } // namespace
@@ -516,9 +515,7 @@ Layout& Layout::operator=(const Layout&) = default;
 Layout& Layout::operator=(Layout&&) noexcept = default;
 
 void Layout::appendTo(std::string& out, const Arg* args, std::size_t count) const {
-    // Room for one pass, so that the text grows at most once.
-    out.reserve(out.size() + passSize_);
-    Writer w(out, args, count);
+    Writer w(out, args, count, passSize_);
     const Op* first = ops_.data();
     const Op* last = first + ops_.size();
     if (w.run(first, last)) {
@@ -526,13 +523,14 @@ void Layout::appendTo(std::string& out, const Arg* args, std::size_t count) cons
         const Op* tail = first + tailOp_;
         while (w.valuesLeft() && tailHasData_) {
             w.endRecord();
+            w.anotherPass();
             if (!w.run(tail, last)) {
                 break;
             }
         }
     }
     w.endRecord();
-    w.flush();
+    w.finish();
 }
 
 void Layout::appendTo(std::string& out, std::initializer_list<Arg> args) const {

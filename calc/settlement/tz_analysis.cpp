@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace veska {
 
@@ -238,40 +239,12 @@ TzAnalysis::TipCurve TzAnalysis::tipCurve(int bound) const {
 
 namespace {
 
-// How the repetitions of one segment ended, with the side force and the load
-// at the segment top of the last repetition.
-struct Repetitions {
-    float F = 0.0f;
-    float Pe = 0.0f;
-    bool converged = false;
-    bool overflow = false; // the mid-movement is no longer a number
+// How the walk up the shaft of one settlement step ended.
+enum class WalkEnd {
+    Top,          // every segment converged
+    NotConverged, // a segment did not within the repetitions allowed
+    Overflow,     // a movement or load is no longer a number
 };
-
-// Repeats the load transfer of one segment, whose bottom carries the load P
-// and has moved u, from the trial mid-movement m until two successive
-// mid-movements agree; m ends as the last trial. transferAt(m) is the load
-// transfer at the segment's mid-depth.
-template <class TransferAt>
-Repetitions repeatSegment(float P, float u, float& m, float sideForcePerTransfer, float half,
-                          float EA, TransferAt transferAt) {
-    Repetitions r;
-    r.Pe = P;
-    for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
-        r.F = sideForcePerTransfer * transferAt(m);
-        r.Pe = P + r.F;
-        const float mNew = u + ((r.Pe + P) / 2.0f + P) / 2.0f * half / EA;
-        if (!std::isfinite(mNew)) {
-            r.overflow = true;
-            return r;
-        }
-        if (!(std::fabs(mNew - m) > kTolerance)) {
-            r.converged = true;
-            return r;
-        }
-        m = mNew;
-    }
-    return r;
-}
 
 } // namespace
 
@@ -312,55 +285,195 @@ class TzAnalysis::CurveReader {
             }
             sides_.push_back(side);
         }
+        // The movements between a point below and a point beyond any finite
+        // movement, so that the search of the common segments needs no
+        // bounds: only for movements in order.
+        ordered_ = true;
+        for (std::size_t f = 0; f < 2; ++f) {
+            const Points& movement = model.curveMovement_[f];
+            padded_[f][0] = -std::numeric_limits<float>::infinity();
+            padded_[f][kCurvePoints + 1] = std::numeric_limits<float>::infinity();
+            for (std::size_t i = 0; i < kCurvePoints; ++i) {
+                padded_[f][i + 1] = movement[i];
+                if (!(movement[i] > -std::numeric_limits<float>::infinity() &&
+                      movement[i] < std::numeric_limits<float>::infinity()) ||
+                    (i > 0 && !(movement[i - 1] <= movement[i]))) {
+                    ordered_ = false;
+                }
+            }
+        }
     }
 
-    // The repetitions of segment e. The load transfer at the mid-movement m:
-    // each curve read at m, then interpolated in depth between the two curves
-    // of the segment.
-    Repetitions repeat(std::size_t e, float P, float u, float& m, float sideForcePerTransfer,
-                       float half) {
-        const Side& s = sides_[e];
-        auto repeatWith = [&](auto transferAt) {
-            return repeatSegment(P, u, m, sideForcePerTransfer, half, s.EA, transferAt);
-        };
-        const float* xs = s.xsHi;
-        const float* hi = s.hi;
-        const float* lo = s.lo;
-        const float zAboveLo = s.zAboveLo;
-        const float zSpan = s.zSpan;
-        TableCursor& cursor = cursor_[s.familyHi];
-        switch (s.kind) {
-        case Side::Kind::None:
-            return repeatWith([](float) { return 0.0f; });
-        case Side::Kind::One:
-            return repeatWith(
-                [&](float x) { return valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x); });
-        case Side::Kind::ZeroAbove:
-            return repeatWith([&](float x) {
-                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
-                const float tauLo = 0.0f;
-                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
-            });
-        case Side::Kind::Two:
-            return repeatWith([&](float x) {
-                const std::size_t p = cursor.find(x);
-                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, p, x);
-                const float tauLo = valueAtBracket(xs, lo, kCurvePoints, p, x);
-                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
-            });
-        case Side::Kind::TwoFamilies:
-            break;
+    // Walks up the shaft from its tip, which carries the load P and has
+    // moved u, segment by segment; P and u end as those of the top. Each
+    // segment repeats its load transfer from the trial mid-movement m (the
+    // movement of the segment below) until two successive mid-movements agree.
+    // The load transfer at a mid-movement: each curve of the segment read at
+    // it, then interpolated in depth between the two.
+    WalkEnd walk(float& P, float& u, float sideForcePerTransfer, float delta, float half) {
+        float m = u;
+        // Every trial movement is then a finite number.
+        const bool padded = ordered_ && std::isfinite(m);
+        const Side* const last = sides_.data() + sides_.size();
+        for (const Side* next = sides_.data(); next != last;) {
+            if (padded && next->kind == Side::Kind::Two) {
+                const WalkEnd common =
+                    walkCommon(next, last, P, u, m, sideForcePerTransfer, delta, half);
+                if (common != WalkEnd::Top) {
+                    return common;
+                }
+                continue;
+            }
+            const Side& s = *next++;
+            const float EA = s.EA;
+            float F = 0.0f;
+            float Pe = P;
+            // The repetitions with the load transfer transferAt(m); false
+            // when they end without agreement.
+            auto repeat = [&](auto transferAt) {
+                for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
+                    F = sideForcePerTransfer * transferAt(m);
+                    Pe = P + F;
+                    const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / EA;
+                    if (!std::isfinite(mNew) || !(std::fabs(mNew - m) > kTolerance)) {
+                        return std::isfinite(mNew) ? WalkEnd::Top : WalkEnd::Overflow;
+                    }
+                    m = mNew;
+                }
+                return WalkEnd::NotConverged;
+            };
+            const float* xs = s.xsHi;
+            const float* hi = s.hi;
+            const float* lo = s.lo;
+            const float zAboveLo = s.zAboveLo;
+            const float zSpan = s.zSpan;
+            TableCursor& cursor = cursor_[s.familyHi];
+            WalkEnd end = WalkEnd::Top;
+            switch (s.kind) {
+            case Side::Kind::None:
+                end = repeat([](float) { return 0.0f; });
+                break;
+            case Side::Kind::One:
+                end = repeat([&](float x) {
+                    return valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
+                });
+                break;
+            case Side::Kind::ZeroAbove:
+                end = repeat([&](float x) {
+                    const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
+                    const float tauLo = 0.0f;
+                    return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+                });
+                break;
+            case Side::Kind::Two:
+                end = repeat([&](float x) {
+                    const std::size_t p = cursor.find(x);
+                    const float tauHi = valueAtBracket(xs, hi, kCurvePoints, p, x);
+                    const float tauLo = valueAtBracket(xs, lo, kCurvePoints, p, x);
+                    return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+                });
+                break;
+            case Side::Kind::TwoFamilies: {
+                const float* xsLo = s.xsLo;
+                TableCursor& cursorLo = cursor_[s.familyLo];
+                end = repeat([&](float x) {
+                    const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
+                    const float tauLo = valueAtBracket(xsLo, lo, kCurvePoints, cursorLo.find(x), x);
+                    return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+                });
+                break;
+            }
+            }
+            if (end == WalkEnd::NotConverged) {
+                return end;
+            }
+            // The compression of the segment under the side force of the last
+            // repetition.
+            const float ue = u + delta * (P + F / 2.0f) / EA;
+            P = Pe;
+            u = ue;
+            m = ue;
+            if (end == WalkEnd::Overflow || !std::isfinite(P) || !std::isfinite(u)) {
+                return WalkEnd::Overflow;
+            }
         }
-        const float* xsLo = s.xsLo;
-        TableCursor& cursorLo = cursor_[s.familyLo];
-        return repeatWith([&](float x) {
-            const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
-            const float tauLo = valueAtBracket(xsLo, lo, kCurvePoints, cursorLo.find(x), x);
-            return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
-        });
+        return WalkEnd::Top;
     }
 
   private:
+    struct Side;
+
+    // The common segments, between two curves with the same movements
+    // (Side::Kind::Two), written out for speed: a run of them with the same
+    // movements from `next` on, which ends where the run ends. As walk, and
+    // as the Kind::Two reading there.
+    WalkEnd walkCommon(const Side*& next, const Side* last, float& P, float& u, float& m,
+                       float sideForcePerTransfer, float delta, float half) {
+        const std::size_t family = next->familyHi;
+        const float* xs = padded_[family].data() + 1;
+        std::size_t p = position_[family];
+        WalkEnd result = WalkEnd::Top;
+        do {
+            const Side& s = *next;
+            const float* hi = s.hi;
+            const float* lo = s.lo;
+            const float EA = s.EA;
+            float F = 0.0f;
+            float Pe = P;
+            WalkEnd segment = WalkEnd::NotConverged;
+            for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
+                while (!(xs[p] >= m)) {
+                    ++p;
+                }
+                while (xs[p - 1] >= m) {
+                    --p;
+                }
+                float tauHi;
+                float tauLo;
+                if (p - 1 < kCurvePoints - 1) {
+                    tauHi = hi[p - 1] + (hi[p] - hi[p - 1]) * (m - xs[p - 1]) / (xs[p] - xs[p - 1]);
+                    tauLo = lo[p - 1] + (lo[p] - lo[p - 1]) * (m - xs[p - 1]) / (xs[p] - xs[p - 1]);
+                } else {
+                    // Below the first point (p = 0) or beyond the last.
+                    const std::size_t at = p == 0 ? 0 : kCurvePoints - 1;
+                    tauHi = hi[at];
+                    tauLo = lo[at];
+                }
+                F = sideForcePerTransfer * (tauLo + (tauHi - tauLo) * s.zAboveLo / s.zSpan);
+                Pe = P + F;
+                const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / EA;
+                if (!std::isfinite(mNew)) {
+                    segment = WalkEnd::Overflow;
+                    break;
+                }
+                if (!(std::fabs(mNew - m) > kTolerance)) {
+                    segment = WalkEnd::Top;
+                    break;
+                }
+                m = mNew;
+            }
+            if (segment == WalkEnd::NotConverged) {
+                result = segment;
+                break;
+            }
+            // The compression of the segment under the side force of the last
+            // repetition.
+            const float ue = u + delta * (P + F / 2.0f) / EA;
+            P = Pe;
+            u = ue;
+            m = ue;
+            // A load that is no number makes the mid-movement none either (the
+            // stiffness is a positive number), so the repetitions caught it.
+            if (segment == WalkEnd::Overflow || !std::isfinite(u)) {
+                result = WalkEnd::Overflow;
+                break;
+            }
+            ++next;
+        } while (next != last && next->kind == Side::Kind::Two && next->familyHi == family);
+        position_[family] = p;
+        return result;
+    }
+
     // A segment under this bound: the points of its curves.
     struct Side {
         enum class Kind {
@@ -383,6 +496,9 @@ class TzAnalysis::CurveReader {
 
     std::array<TableCursor, 2> cursor_; // clay [0] and sand [1] movements
     std::vector<Side> sides_;           // by segment
+    bool ordered_ = false;              // both movement tables in order, all finite
+    std::array<std::array<float, kCurvePoints + 2>, 2> padded_{};
+    std::array<std::size_t, 2> position_{1, 1}; // last bracket found in padded_
 };
 
 void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
@@ -473,29 +589,19 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
         if (k == 1) {
             streams.toNotes(fmt::freeIntegers({15, in_.NROW, 0, in_.NROW}));
         }
-        float m = wk;
-        for (std::size_t e = 0; e < segments_.size(); ++e) {
-            const Segment& s = segments_[e];
-            const Repetitions r = curves.repeat(e, P, u, m, sideForcePerTransfer, half);
-            const bool overflow = r.overflow;
-            if (!overflow && !r.converged) {
-                writeNotConvergedNote(streams, "THE LOAD-TRANSFER ITERATION OF THE SHAFT SEGMENTS",
-                                      kMaxRepetitions);
-                return SettlementOutcome::NotConverged;
-            }
-            // The compression of the segment under the side force of the last repetition.
-            const float ue = u + delta_ * (P + r.F / 2.0f) / s.EA;
-            P = r.Pe;
-            u = ue;
-            m = ue;
-            if (overflow || !std::isfinite(P) || !std::isfinite(u)) {
-                // A shaft of next to no stiffness moves beyond any number.
-                writeZeroCurveNote(
-                    streams, "LOAD-SETTLEMENT CURVE OF THE SHAFT",
-                    "THE AXIAL STIFFNESS OF THE SHAFT (DIAMETER OR ELASTIC MODULUS)");
-                writeResults(streams, bound, columns, StepResults{});
-                return SettlementOutcome::Done;
-            }
+        switch (curves.walk(P, u, sideForcePerTransfer, delta_, half)) {
+        case WalkEnd::Top:
+            break;
+        case WalkEnd::NotConverged:
+            writeNotConvergedNote(streams, "THE LOAD-TRANSFER ITERATION OF THE SHAFT SEGMENTS",
+                                  kMaxRepetitions);
+            return SettlementOutcome::NotConverged;
+        case WalkEnd::Overflow:
+            // A shaft of next to no stiffness moves beyond any number.
+            writeZeroCurveNote(streams, "LOAD-SETTLEMENT CURVE OF THE SHAFT",
+                               "THE AXIAL STIFFNESS OF THE SHAFT (DIAMETER OR ELASTIC MODULUS)");
+            writeResults(streams, bound, columns, StepResults{});
+            return SettlementOutcome::Done;
         }
         results.topLoad[static_cast<std::size_t>(k)] = P;
         results.topMove[static_cast<std::size_t>(k)] = u;
