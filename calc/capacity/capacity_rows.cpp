@@ -28,7 +28,21 @@ void recordTipLayer(CapacityState& cap, const AnalysisInput& in, int tip, float 
 
 } // namespace
 
+std::vector<float> baseZoneWeights(int N2) {
+    std::vector<float> weights;
+    for (int k = 0; k < N2; ++k) {
+        const float x = static_cast<float>(k) / static_cast<float>(N2);
+        weights.push_back(x <= 0.5f ? 0.6f * x / 0.5f : 0.6f * (2.0f - x) / 1.5f);
+    }
+    return weights;
+}
+
 float averagedBase(const DepthArrays& z, float D, long nb, long i, int N2) {
+    return averagedBase(z, D, nb, i, baseZoneWeights(N2));
+}
+
+float averagedBase(const DepthArrays& z, float D, long nb, long i,
+                   const std::vector<float>& weights) {
     const long m0 = nb + i + 1;
     if (D < 1.0f) {
         return z.QBZ.get(m0);
@@ -37,9 +51,9 @@ float averagedBase(const DepthArrays& z, float D, long nb, long i, int N2) {
     float remembered = 0.0f;
     float sumW = 0.0f;
     float sumWQ = 0.0f;
-    for (long m = m0; m <= nb + i + N2; ++m) {
-        const float x = static_cast<float>(m - m0) / static_cast<float>(N2);
-        const float w = x <= 0.5f ? 0.6f * x / 0.5f : 0.6f * (2.0f - x) / 1.5f;
+    for (std::size_t k = 0; k < weights.size(); ++k) {
+        const long m = m0 + static_cast<long>(k);
+        const float w = weights[k];
         float q = z.QBZ.get(m);
         if (z.ROCKZ.get(m) == 1.0f) {
             remembered = q;
@@ -94,8 +108,11 @@ RowsEnd runRows(CapacityStage& stage) {
     // The rows go to the console (and the report) in one piece after the
     // loop: nothing else is written there meanwhile.
     std::string text;
+    // Only a profile deeper than the base zone has rows.
+    const std::vector<float> weights =
+        last >= cap.firstRowIndex ? baseZoneWeights(g.N2) : std::vector<float>{};
     for (long i = cap.firstRowIndex; i <= last; ++i) {
-        float qb = averagedBase(z, g.D, nb, i, g.N2);
+        float qb = averagedBase(z, g.D, nb, i, weights);
         const float qs = z.QSZ.get(i);
         const float L = z.ZZ.get(i) != 0.0f ? z.ZZ.get(i) : static_cast<float>(i);
         const float vz = z.VZ.get(i);

@@ -114,6 +114,7 @@ void writeIncrementRows(CapacityStage& stage) {
     const DepthArrays& z = cap.z;
 
     std::string text; // all rows, written at once
+    long a = 1;       // the row at or above the increment, searched on from the last
     for (long k = 1; static_cast<float>(k) <= n; ++k) {
         const float zp = static_cast<float>(k) * in.OUTINC;
         if (zp > lb + kRowTie) {
@@ -135,7 +136,6 @@ void writeIncrementRows(CapacityStage& stage) {
         if (nrow == 1) {
             out = rows[0];
         } else {
-            long a = 1;
             while (a < nrow - 1 && rows[static_cast<size_t>(a)].length < zp) {
                 ++a;
             }

@@ -386,7 +386,11 @@ class Writer {
         for (const Op* op = first; op != last; ++op) {
             switch (op->kind) {
             case Op::Kind::Text:
-                used_ += takeBlanks();
+                // Blanks kept before a record end are not written.
+                if (op->text.empty() || op->text.front() != '\n') {
+                    used_ += blanks_;
+                }
+                blanks_ = 0;
                 std::memcpy(base_ + used_, op->text.data(), op->text.size());
                 used_ += op->text.size();
                 break;
