@@ -32,7 +32,10 @@ std::string plotBlockText(const PlotBlock& block, const CurveColumns& columns) {
     static const fmt::Layout settlementRow("(4(1X,E10.3))");
 
     const auto nrow = static_cast<long long>(block.rows.size());
-    std::string out =
+    std::string out;
+    // Two records of 5 and 2 values per capacity row, up to 45 settlement rows.
+    out.reserve(block.rows.size() * 80 + 45 * 46 + 200);
+    out +=
         fmt::freeIntegers({block.diameterCount, nrow + 2, static_cast<long long>(block.indicator)});
     leadIn0.appendTo(out);
     leadIn1.appendTo(out, {block.rows.empty() ? 0.0f : block.rows.front()[0]});

@@ -207,6 +207,15 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
         // segments' mid-depths, stepped in 32-bit reals, meet it only
         // within rounding.
         s.transfer = !(zm > Ls + kSideFreeTie);
+        if (!s.transfer || s.hi < 0) {
+            s.reading = Reading::None;
+        } else if (s.lo == s.hi) {
+            s.reading = Reading::One;
+        } else if (s.lo < 0) {
+            s.reading = Reading::ZeroAbove;
+        } else {
+            s.reading = s.sandLo == s.sandHi ? Reading::Two : Reading::TwoFamilies;
+        }
         zm -= delta_;
     }
 }
@@ -256,34 +265,17 @@ enum class WalkEnd {
 class TzAnalysis::CurveReader {
   public:
     CurveReader(const TzAnalysis& model, int bound)
-        : cursor_{TableCursor(model.curveMovement_[0].data(), kCurvePoints),
-                  TableCursor(model.curveMovement_[1].data(), kCurvePoints)} {
+        : movement_(model.curveMovement_), cursor_{TableCursor(model.curveMovement_[0].data(),
+                                                               kCurvePoints),
+                                                   TableCursor(model.curveMovement_[1].data(),
+                                                               kCurvePoints)} {
         const auto& load = model.curveLoad_[static_cast<std::size_t>(bound - 1)];
         sides_.reserve(model.segments_.size());
         for (const Segment& s : model.segments_) {
-            Side side;
-            side.EA = s.EA;
-            side.zAboveLo = s.zAboveLo;
-            side.zSpan = s.zSpan;
-            side.familyHi = s.sandHi ? 1 : 0;
-            side.familyLo = s.sandLo ? 1 : 0;
-            side.xsHi = model.curveMovement_[side.familyHi].data();
-            side.xsLo = model.curveMovement_[side.familyLo].data();
-            if (!s.transfer || s.hi < 0) {
-                side.kind = Side::Kind::None;
-            } else {
-                side.hi = load[static_cast<std::size_t>(s.hi)].data();
-                if (s.lo == s.hi) {
-                    side.kind = Side::Kind::One;
-                } else if (s.lo < 0) {
-                    side.kind = Side::Kind::ZeroAbove;
-                } else {
-                    side.lo = load[static_cast<std::size_t>(s.lo)].data();
-                    side.kind =
-                        side.familyLo == side.familyHi ? Side::Kind::Two : Side::Kind::TwoFamilies;
-                }
-            }
-            sides_.push_back(side);
+            sides_.push_back(Side{s.reading, s.sandHi ? 1u : 0u, s.sandLo ? 1u : 0u,
+                                  s.hi >= 0 ? load[static_cast<std::size_t>(s.hi)].data() : nullptr,
+                                  s.lo >= 0 ? load[static_cast<std::size_t>(s.lo)].data() : nullptr,
+                                  s.zAboveLo, s.zSpan, s.EA});
         }
         // The movements between a point below and a point beyond any finite
         // movement, so that the search of the common segments needs no
@@ -314,87 +306,21 @@ class TzAnalysis::CurveReader {
         float m = u;
         // Every trial movement is then a finite number.
         const bool padded = ordered_ && std::isfinite(m);
+        CursorFinder cursors{*this};
+        PaddedFinder paddedFinder{*this};
         const Side* const last = sides_.data() + sides_.size();
         for (const Side* next = sides_.data(); next != last;) {
-            if (padded && next->kind == Side::Kind::Two) {
-                const WalkEnd common =
-                    walkCommon(next, last, P, u, m, sideForcePerTransfer, delta, half);
-                if (common != WalkEnd::Top) {
-                    return common;
-                }
-                continue;
-            }
-            const Side& s = *next++;
-            const float EA = s.EA;
-            float F = 0.0f;
-            float Pe = P;
-            // The repetitions with the load transfer transferAt(m); false
-            // when they end without agreement.
-            auto repeat = [&](auto transferAt) {
-                for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
-                    F = sideForcePerTransfer * transferAt(m);
-                    Pe = P + F;
-                    const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / EA;
-                    if (!std::isfinite(mNew) || !(std::fabs(mNew - m) > kTolerance)) {
-                        return std::isfinite(mNew) ? WalkEnd::Top : WalkEnd::Overflow;
-                    }
-                    m = mNew;
-                }
-                return WalkEnd::NotConverged;
-            };
-            const float* xs = s.xsHi;
-            const float* hi = s.hi;
-            const float* lo = s.lo;
-            const float zAboveLo = s.zAboveLo;
-            const float zSpan = s.zSpan;
-            TableCursor& cursor = cursor_[s.familyHi];
             WalkEnd end = WalkEnd::Top;
-            switch (s.kind) {
-            case Side::Kind::None:
-                end = repeat([](float) { return 0.0f; });
-                break;
-            case Side::Kind::One:
-                end = repeat([&](float x) {
-                    return valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
-                });
-                break;
-            case Side::Kind::ZeroAbove:
-                end = repeat([&](float x) {
-                    const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
-                    const float tauLo = 0.0f;
-                    return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
-                });
-                break;
-            case Side::Kind::Two:
-                end = repeat([&](float x) {
-                    const std::size_t p = cursor.find(x);
-                    const float tauHi = valueAtBracket(xs, hi, kCurvePoints, p, x);
-                    const float tauLo = valueAtBracket(xs, lo, kCurvePoints, p, x);
-                    return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
-                });
-                break;
-            case Side::Kind::TwoFamilies: {
-                const float* xsLo = s.xsLo;
-                TableCursor& cursorLo = cursor_[s.familyLo];
-                end = repeat([&](float x) {
-                    const float tauHi = valueAtBracket(xs, hi, kCurvePoints, cursor.find(x), x);
-                    const float tauLo = valueAtBracket(xsLo, lo, kCurvePoints, cursorLo.find(x), x);
-                    return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
-                });
-                break;
+            if (!padded) {
+                end = walkSegment(*next++, P, u, m, sideForcePerTransfer, delta, half, cursors);
+            } else if (next->kind == Reading::Two) {
+                end = walkCommon(next, last, P, u, m, sideForcePerTransfer, delta, half);
+            } else {
+                end =
+                    walkSegment(*next++, P, u, m, sideForcePerTransfer, delta, half, paddedFinder);
             }
-            }
-            if (end == WalkEnd::NotConverged) {
+            if (end != WalkEnd::Top) {
                 return end;
-            }
-            // The compression of the segment under the side force of the last
-            // repetition.
-            const float ue = u + delta * (P + F / 2.0f) / EA;
-            P = Pe;
-            u = ue;
-            m = ue;
-            if (end == WalkEnd::Overflow || !std::isfinite(P) || !std::isfinite(u)) {
-                return WalkEnd::Overflow;
             }
         }
         return WalkEnd::Top;
@@ -403,8 +329,113 @@ class TzAnalysis::CurveReader {
   private:
     struct Side;
 
+    // Bracket searches in the movements of a family (clay 0, sand 1): with
+    // the cursors, for any movements; in the padded movements, for movements
+    // in order and finite trial movements.
+    struct CursorFinder {
+        CurveReader& reader;
+        const float* movements(std::size_t family) const { return reader.movement_[family].data(); }
+        std::size_t find(std::size_t family, float x) { return reader.cursor_[family].find(x); }
+    };
+    struct PaddedFinder {
+        CurveReader& reader;
+        const float* movements(std::size_t family) const {
+            return reader.padded_[family].data() + 1;
+        }
+        std::size_t find(std::size_t family, float x) {
+            const float* xs = movements(family);
+            std::size_t p = reader.position_[family];
+            while (!(xs[p] >= x)) {
+                ++p;
+            }
+            while (xs[p - 1] >= x) {
+                --p;
+            }
+            reader.position_[family] = p;
+            return p;
+        }
+    };
+
+    // One segment of any kind, as walk.
+    template <class Finder>
+    WalkEnd walkSegment(const Side& s, float& P, float& u, float& m, float sideForcePerTransfer,
+                        float delta, float half, Finder& finder) {
+        const float EA = s.EA;
+        float F = 0.0f;
+        float Pe = P;
+        // The repetitions with the load transfer transferAt(m).
+        auto repeat = [&](auto transferAt) {
+            for (int repetition = 0; repetition < kMaxRepetitions; ++repetition) {
+                F = sideForcePerTransfer * transferAt(m);
+                Pe = P + F;
+                const float mNew = u + ((Pe + P) / 2.0f + P) / 2.0f * half / EA;
+                if (!std::isfinite(mNew) || !(std::fabs(mNew - m) > kTolerance)) {
+                    return std::isfinite(mNew) ? WalkEnd::Top : WalkEnd::Overflow;
+                }
+                m = mNew;
+            }
+            return WalkEnd::NotConverged;
+        };
+        const std::size_t family = s.familyHi;
+        const float* xs = finder.movements(family);
+        const float* hi = s.hi;
+        const float* lo = s.lo;
+        const float zAboveLo = s.zAboveLo;
+        const float zSpan = s.zSpan;
+        WalkEnd end = WalkEnd::Top;
+        switch (s.kind) {
+        case Reading::None:
+            end = repeat([](float) { return 0.0f; });
+            break;
+        case Reading::One:
+            end = repeat([&](float x) {
+                return valueAtBracket(xs, hi, kCurvePoints, finder.find(family, x), x);
+            });
+            break;
+        case Reading::ZeroAbove:
+            end = repeat([&](float x) {
+                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, finder.find(family, x), x);
+                const float tauLo = 0.0f;
+                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+            });
+            break;
+        case Reading::Two:
+            end = repeat([&](float x) {
+                const std::size_t p = finder.find(family, x);
+                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, p, x);
+                const float tauLo = valueAtBracket(xs, lo, kCurvePoints, p, x);
+                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+            });
+            break;
+        case Reading::TwoFamilies: {
+            const std::size_t familyLo = s.familyLo;
+            const float* xsLo = finder.movements(familyLo);
+            end = repeat([&](float x) {
+                const float tauHi = valueAtBracket(xs, hi, kCurvePoints, finder.find(family, x), x);
+                const float tauLo =
+                    valueAtBracket(xsLo, lo, kCurvePoints, finder.find(familyLo, x), x);
+                return tauLo + (tauHi - tauLo) * zAboveLo / zSpan;
+            });
+            break;
+        }
+        }
+        if (end == WalkEnd::NotConverged) {
+            return end;
+        }
+        // The compression of the segment under the side force of the last
+        // repetition.
+        const float ue = u + delta * (P + F / 2.0f) / EA;
+        P = Pe;
+        u = ue;
+        m = ue;
+        if (end == WalkEnd::Overflow || !std::isfinite(P) || !std::isfinite(u)) {
+            return WalkEnd::Overflow;
+        }
+        return WalkEnd::Top;
+    }
+
     // The common segments, between two curves with the same movements
-    // (Side::Kind::Two), written out for speed: a run of them with the same
+    // (Reading::Two), written out for speed: a run of them with the same
     // movements from `next` on, which ends where the run ends. As walk, and
     // as the Kind::Two reading there.
     WalkEnd walkCommon(const Side*& next, const Side* last, float& P, float& u, float& m,
@@ -469,24 +500,15 @@ class TzAnalysis::CurveReader {
                 break;
             }
             ++next;
-        } while (next != last && next->kind == Side::Kind::Two && next->familyHi == family);
+        } while (next != last && next->kind == Reading::Two && next->familyHi == family);
         position_[family] = p;
         return result;
     }
 
     // A segment under this bound: the points of its curves.
     struct Side {
-        enum class Kind {
-            None,        // no load transfer
-            One,         // one curve alone
-            ZeroAbove,   // above the first curve: from zero at depth 0
-            Two,         // between two curves with the same movements
-            TwoFamilies, // between a sand and a clay curve
-        };
-        Kind kind = Kind::None;
+        Reading kind = Reading::None;
         std::size_t familyHi = 0, familyLo = 0; // clay 0, sand 1
-        const float* xsHi = nullptr;            // movements of the upper curve
-        const float* xsLo = nullptr;            // movements of the lower curve
         const float* hi = nullptr;              // load transfer of the upper curve
         const float* lo = nullptr;              // load transfer of the lower curve
         float zAboveLo = 0.0f;
@@ -494,9 +516,10 @@ class TzAnalysis::CurveReader {
         float EA = 0.0f;
     };
 
-    std::array<TableCursor, 2> cursor_; // clay [0] and sand [1] movements
-    std::vector<Side> sides_;           // by segment
-    bool ordered_ = false;              // both movement tables in order, all finite
+    const std::array<CurvePoints, 2>& movement_; // clay [0] and sand [1] movements
+    std::array<TableCursor, 2> cursor_;          // over movement_
+    std::vector<Side> sides_;                    // by segment
+    bool ordered_ = false;                       // both movement tables in order, all finite
     std::array<std::array<float, kCurvePoints + 2>, 2> padded_{};
     std::array<std::size_t, 2> position_{1, 1}; // last bracket found in padded_
 };

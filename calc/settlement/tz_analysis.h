@@ -71,7 +71,16 @@ class TzAnalysis {
     float strengthCurveEnd() const;
 
   private:
+    // How a segment reads its curves.
+    enum class Reading {
+        None,        // no load transfer
+        One,         // one curve alone
+        ZeroAbove,   // above the first curve: from zero at depth 0
+        Two,         // between two curves with the same movements
+        TwoFamilies, // between a sand and a clay curve
+    };
     struct Segment {
+        Reading reading;
         float zm;       // mid-depth, in
         int lo;         // lower curve index of the depth interpolation, -1: zero at depth 0
         int hi;         // upper curve index; equal to lo when one curve is used alone
