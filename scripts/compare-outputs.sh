@@ -11,7 +11,8 @@
 # --old VESKA  or an old runner already built;
 # --new VESKA  the new runner (default: build/cli/veska).
 # The projects (*.vkd) are those of examples/, fuzz/corpus/ and
-# fuzz/regressions/, and of every DIR given. Exits 1 when any output differs.
+# fuzz/regressions/, and of every DIR given. A run is stopped after TIMEOUT
+# seconds (default 120). Exits 1 when any output differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -48,7 +49,8 @@ run() {
     local veska="$1" project="$2" keep="$3" status=0
     rm -rf "$work/run" && mkdir -p "$work/run" "$keep"
     cp "$project" "$work/run/p.vkd"
-    (cd "$work/run" && "$veska" run p.vkd >console.txt 2>stderr.txt) || status=$?
+    (cd "$work/run" && timeout "${TIMEOUT:-120}" "$veska" run p.vkd >console.txt 2>stderr.txt) ||
+        status=$?
     echo "$status" >"$work/run/status.txt"
     if [[ -f "$work/run/p.vko" ]]; then
         sed -i 's/^\( *Date: \).*\(Time: \).*$/\1(masked) \2(masked)/' "$work/run/p.vko"

@@ -343,12 +343,13 @@ class TzAnalysis::CurveReader {
             return reader.padded_[family].data() + 1;
         }
         std::size_t find(std::size_t family, float x) {
-            const float* xs = movements(family);
+            // The movement before point p is padded[p].
+            const float* padded = reader.padded_[family].data();
             std::size_t p = reader.position_[family];
-            while (!(xs[p] >= x)) {
+            while (!(padded[p + 1] >= x)) {
                 ++p;
             }
-            while (xs[p - 1] >= x) {
+            while (padded[p] >= x) {
                 --p;
             }
             reader.position_[family] = p;
@@ -442,7 +443,8 @@ class TzAnalysis::CurveReader {
                        float sideForcePerTransfer, float delta, float half) {
         const std::size_t family = next->familyHi;
         const float* xs = padded_[family].data() + 1;
-        std::size_t p = position_[family];
+        // Signed, so that xs[p - 1] at p = 0 is the point below the table.
+        auto p = static_cast<std::ptrdiff_t>(position_[family]);
         WalkEnd result = WalkEnd::Top;
         do {
             const Side& s = *next;
@@ -461,12 +463,13 @@ class TzAnalysis::CurveReader {
                 }
                 float tauHi;
                 float tauLo;
-                if (p - 1 < kCurvePoints - 1) {
+                if (static_cast<std::size_t>(p - 1) < kCurvePoints - 1) {
                     tauHi = hi[p - 1] + (hi[p] - hi[p - 1]) * (m - xs[p - 1]) / (xs[p] - xs[p - 1]);
                     tauLo = lo[p - 1] + (lo[p] - lo[p - 1]) * (m - xs[p - 1]) / (xs[p] - xs[p - 1]);
                 } else {
                     // Below the first point (p = 0) or beyond the last.
                     const std::size_t at = p == 0 ? 0 : kCurvePoints - 1;
+
                     tauHi = hi[at];
                     tauLo = lo[at];
                 }
@@ -501,7 +504,7 @@ class TzAnalysis::CurveReader {
             }
             ++next;
         } while (next != last && next->kind == Reading::Two && next->familyHi == family);
-        position_[family] = p;
+        position_[family] = static_cast<std::size_t>(p);
         return result;
     }
 
