@@ -1,5 +1,6 @@
 // F and E fields of ordinary values, written from the right end of a field
-// that already holds blanks, with their digits found in 64-bit integers.
+// that already holds blanks, with their digits found in integers (see
+// decimal_rounding.h).
 // They cover nearly every field of a report; anything else (asterisks, a
 // dropped leading zero, values beyond the integers' reach) they leave to the
 // general writers of field_text.h by returning false, after which the field's
@@ -21,23 +22,13 @@ inline constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192
                                       "50515253545556575859606162636465666768697071727374"
                                       "75767778798081828384858687888990919293949596979899";
 
+inline constexpr std::uint32_t kPowersOfTen32[10] = {
+    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+
 // Writes exactly `count` decimal digits of v (its lowest, with leading zeros)
 // leftwards, ending before `end`. Returns the first.
-inline char* digitsBefore(char* end, std::uint64_t v, int count) {
+inline char* digitsBefore32(char* end, std::uint32_t v, int count) {
     char* p = end;
-    if (v <= 0xffffffffu) {
-        // The same in 32 bits, where division by a constant is cheaper.
-        auto w = static_cast<std::uint32_t>(v);
-        for (; count >= 2; count -= 2) {
-            p -= 2;
-            std::memcpy(p, kDigitPairs + 2 * (w % 100), 2);
-            w /= 100;
-        }
-        if (count > 0) {
-            *--p = static_cast<char>('0' + w % 10);
-        }
-        return p;
-    }
     for (; count >= 2; count -= 2) {
         p -= 2;
         std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
@@ -47,6 +38,39 @@ inline char* digitsBefore(char* end, std::uint64_t v, int count) {
         *--p = static_cast<char>('0' + v % 10);
     }
     return p;
+}
+
+inline char* digitsBefore(char* end, std::uint64_t v, int count) {
+    if (v <= 0xffffffffu) {
+        // Division by a constant is cheaper in 32 bits.
+        return digitsBefore32(end, static_cast<std::uint32_t>(v), count);
+    }
+    char* p = end;
+    for (; count >= 2; count -= 2) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (count > 0) {
+        *--p = static_cast<char>('0' + v % 10);
+    }
+    return p;
+}
+
+// The E field's text [-]0.dddE+xx of `count` digits and an exponent of at
+// most 99 in magnitude, written leftwards before `end`.
+inline void exponentTextBefore(char* end, std::uint64_t digits, int count, int exponent,
+                               bool negative) {
+    char* p = end - 2;
+    std::memcpy(p, kDigitPairs + 2 * (exponent < 0 ? -exponent : exponent), 2);
+    *--p = exponent < 0 ? '-' : '+';
+    *--p = 'E';
+    p = digitsBefore(p, digits, count);
+    *--p = '.';
+    *--p = '0';
+    if (negative) {
+        *--p = '-';
+    }
 }
 
 // The number of decimal digits of v (1 for 0).
@@ -92,20 +116,13 @@ inline bool putExponentDigits64(char* dst, double value, int width, int digits) 
         exponent < -99) {
         return false;
     }
-    char* p = dst + width - 2;
-    std::memcpy(p, kDigitPairs + 2 * (exponent < 0 ? -exponent : exponent), 2);
-    *--p = exponent < 0 ? '-' : '+';
-    *--p = 'E';
-    p = digitsBefore(p, rounded, digits);
-    *--p = '.';
-    *--p = '0';
-    if (negative) {
-        *--p = '-';
-    }
+    exponentTextBefore(dst + width, rounded, digits, exponent, negative);
     return true;
 }
 
-// The same two fields in 32-bit integers, which cover the usual widths:
+// The same two fields in 32-bit integers, which cover the usual widths, for
+// the decimals and digits of the report's layouts.
+
 // round(y) by conversion when 0 <= y < 2^31 and y lies more than 2^-20 from a
 // tie (see roundScaled).
 inline bool roundedBelow2To31(double y, std::uint32_t& rounded) {
@@ -119,23 +136,6 @@ inline bool roundedBelow2To31(double y, std::uint32_t& rounded) {
     }
     rounded = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
     return true;
-}
-
-inline constexpr std::uint32_t kPowersOfTen32[10] = {
-    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
-
-// Writes `count` digits of v (its lowest, with leading zeros) leftwards
-// before p; returns the first.
-inline char* digitsBefore32(char* p, std::uint32_t v, int count) {
-    for (; count >= 2; count -= 2) {
-        p -= 2;
-        std::memcpy(p, kDigitPairs + 2 * (v % 100), 2);
-        v /= 100;
-    }
-    if (count > 0) {
-        *--p = static_cast<char>('0' + v % 10);
-    }
-    return p;
 }
 
 // Writes the decimal digits of v leftwards before p, into no fewer than
@@ -224,16 +224,7 @@ template <int D> inline bool putExponentWith(char* dst, double value, int width)
     if (exponent > 99 || exponent < -99) {
         return false;
     }
-    char* p = dst + width - 2;
-    std::memcpy(p, kDigitPairs + 2 * (exponent < 0 ? -exponent : exponent), 2);
-    p[-1] = exponent < 0 ? '-' : '+';
-    p[-2] = 'E';
-    p = digitsBefore32(p - 2, rounded, D);
-    p[-1] = '.';
-    p[-2] = '0';
-    if (negative) {
-        p[-3] = '-';
-    }
+    exponentTextBefore(dst + width, rounded, D, exponent, negative);
     return true;
 }
 

@@ -4,10 +4,6 @@
 #include "format/field_text.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 

@@ -104,25 +104,25 @@ std::vector<double> edgeValues() {
             std::numeric_limits<double>::quiet_NaN()};
 }
 
-std::string fixedFast(double v, Descriptor d) {
+using Append = void (*)(std::string&, double, int, int);
+
+// The field of v written by `append`.
+std::string field(Append append, double v, Descriptor d) {
     std::string s;
-    appendF(s, v, d.width, d.decimals);
+    append(s, v, d.width, d.decimals);
     return s;
+}
+std::string fixedFast(double v, Descriptor d) {
+    return field(appendF, v, d);
 }
 std::string fixedGeneral(double v, Descriptor d) {
-    std::string s;
-    appendFGeneral(s, v, d.width, d.decimals);
-    return s;
+    return field(appendFGeneral, v, d);
 }
 std::string exponentFast(double v, Descriptor d) {
-    std::string s;
-    appendE(s, v, d.width, d.decimals);
-    return s;
+    return field(appendE, v, d);
 }
 std::string exponentGeneral(double v, Descriptor d) {
-    std::string s;
-    appendEGeneral(s, v, d.width, d.decimals);
-    return s;
+    return field(appendEGeneral, v, d);
 }
 
 // Every value and its negative in every descriptor; stops at the first few
