@@ -4,6 +4,7 @@
 #include "capacity/capacity_stage.h"
 #include "format/fortran_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veska {
@@ -114,7 +115,8 @@ void writeIncrementRows(CapacityStage& stage) {
     const DepthArrays& z = cap.z;
 
     std::string text; // all rows, written at once
-    long a = 1;       // the row at or above the increment, searched on from the last
+    text.reserve(n > 0.0f ? static_cast<std::size_t>(std::min(n, 4096.0f)) * 80 : 0);
+    long a = 1; // the row at or above the increment, searched on from the last
     for (long k = 1; static_cast<float>(k) <= n; ++k) {
         const float zp = static_cast<float>(k) * in.OUTINC;
         if (zp > lb + kRowTie) {

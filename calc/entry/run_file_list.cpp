@@ -70,6 +70,7 @@ RunFiles readRunFileList(std::istream* list, std::istream& answers, std::ostream
 
 int runFromRunFileList() {
     Run run(std::cout);
+    run.errors = &std::cerr;
     run.streams.toConsole(consoleBanner());
     std::ifstream list("names.dat");
     run.files = readRunFileList(list.is_open() ? &list : nullptr, std::cin, std::cout);

@@ -13,10 +13,11 @@
 namespace veska {
 
 struct Run {
-    explicit Run(std::ostream& console) : streams(console) {}
+    explicit Run(std::ostream& console) : streams(console), errors(&console) {}
 
     RunFiles files;
     RunStreams streams;
+    std::ostream* errors; // where the failures of the run's files are told
     AnalysisInput in;
     CapacityState capacity;
     SettlementState settlement;

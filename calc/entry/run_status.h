@@ -10,5 +10,6 @@ constexpr int kStatusDesignLoadNotReached = 2; // "NEED ANOTHER SOIL LAYER"
 constexpr int kInputErrorStatus = 3;           // the project file cannot be analysed as it stands
 constexpr int kStatusBeyondStrengthCurve = 4;  // the tip lies below the input strength curve
 constexpr int kStatusNotConverged = 5;         // a load-settlement iteration found no solution
+constexpr int kStatusOutputFailed = 6;         // a result file could not be written completely
 
 } // namespace veska

@@ -13,19 +13,25 @@
 
 namespace veska {
 
-// The four files of one analysis run, as the run-file list names them.
+// The four files of one analysis run, as the run-file list names them, and
+// the detail file of the load-settlement stage.
 struct RunFiles {
     std::string version = "2012.7.11";
-    std::string project; // input (.vkd)
-    std::string report;  // .vko
-    std::string plot;    // .vkp
-    std::string notes;   // .vkr
+    std::string project;               // input (.vkd)
+    std::string report;                // .vko
+    std::string plot;                  // .vkp
+    std::string notes;                 // .vkr
+    std::string detail = "TZDATA.DAT"; // in the current folder unless named otherwise
 };
 
 // Runs one analysis of the project named in `files`, writing the console
-// stream to `console`. Returns the run's status: 0 when no error was
-// reported, a positive value otherwise. Never throws.
-VESKACALC_API int runProject(const RunFiles& files, std::ostream& console);
+// stream to `console`. A file of the run that cannot be read or written is
+// named, with the reason, in the run notes when they can take it and on
+// `errors` (on `console` when no `errors` is given). Returns the run's
+// status: 0 when no error was reported, a positive value otherwise. Never
+// throws.
+VESKACALC_API int runProject(const RunFiles& files, std::ostream& console,
+                             std::ostream* errors = nullptr);
 
 } // namespace veska
 

@@ -1,6 +1,7 @@
 #include "format/field_text.h"
 
 #include "format/fast_fields.h"
+#include "format/field_overflow.h"
 
 #include <charconv>
 #include <cmath>
@@ -85,6 +86,7 @@ char* significantDigits(char* p, double magnitude, int digits, int& exponent) {
 } // namespace
 
 void putStars(char* dst, int width) {
+    countFieldOverflow();
     if (width > 0) {
         std::memset(dst, '*', static_cast<std::size_t>(width));
     }

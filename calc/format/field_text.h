@@ -1,6 +1,6 @@
-// The text of single fields, written into `width` characters the caller
-// provides (width >= 0): right-aligned, or asterisks when the value does not
-// fit. The layout writer puts them straight into its record; appendF and the
+// The text of single fields, written into the `width` characters the caller
+// provides (none for a width below 1): right-aligned, or asterisks when the
+// value does not fit. The layout writer puts them straight into its record; appendF and the
 // other field functions of fortran_format.h wrap them.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace veska::fmt {
 enum class Digits { Fast, General };
 
 // A value that does not fit its field fills it with asterisks: the one place
-// where that happens.
+// where that happens, and where it is counted (format/field_overflow.h).
 void putStars(char* dst, int width);
 
 // `text` right-aligned in the field, or asterisks when it does not fit.

@@ -11,13 +11,11 @@ namespace veska::fmt {
 
 namespace {
 
-// Appends a field of `width` columns written by put(dst).
+// Appends a field of `width` columns written by put(dst); none for a width
+// below 1, though a value still counts as not fitting it.
 template <class Put> void appendField(std::string& out, int width, Put put) {
-    if (width <= 0) {
-        return;
-    }
     const std::size_t old = out.size();
-    out.resize(old + static_cast<std::size_t>(width));
+    out.resize(old + static_cast<std::size_t>(width > 0 ? width : 0));
     put(out.data() + old);
 }
 

@@ -1,9 +1,11 @@
 // The output streams of one analysis run: console, report, plot data and run
-// notes. Report, plot and notes are files; the console goes wherever the
-// caller points it (the process's standard output by default).
+// notes. Report, plot and notes are files, each put in place only when it is
+// complete (format/output_file.h); the console goes wherever the caller
+// points it (the process's standard output by default).
 #pragma once
 
-#include <fstream>
+#include "format/output_file.h"
+
 #include <ostream>
 #include <string_view>
 
@@ -14,9 +16,9 @@ class RunStreams {
     explicit RunStreams(std::ostream& console) : console_(&console) {}
 
     std::ostream& console() { return *console_; }
-    std::ofstream& report() { return report_; }
-    std::ofstream& plot() { return plot_; }
-    std::ofstream& notes() { return notes_; }
+    OutputFile& report() { return report_; }
+    OutputFile& plot() { return plot_; }
+    OutputFile& notes() { return notes_; }
 
     // Console first, then the report: most report lines are written twice.
     void both(std::string_view text) {
@@ -36,16 +38,16 @@ class RunStreams {
     }
 
   private:
-    static void write(std::ofstream& f, std::string_view text) {
+    static void write(OutputFile& f, std::string_view text) {
         if (f.is_open()) {
-            f.write(text.data(), static_cast<std::streamsize>(text.size()));
+            f.write(text);
         }
     }
 
     std::ostream* console_;
-    std::ofstream report_;
-    std::ofstream plot_;
-    std::ofstream notes_;
+    OutputFile report_;
+    OutputFile plot_;
+    OutputFile notes_;
 };
 
 } // namespace veska

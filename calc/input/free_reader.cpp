@@ -106,7 +106,12 @@ std::optional<int> parseInteger(std::string_view token) {
 
 } // namespace
 
-FreeReader::FreeReader(std::string_view text) {
+FreeReader::FreeReader(std::string_view text, SurplusHandler onSurplus)
+    : onSurplus_(std::move(onSurplus)) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -133,7 +138,52 @@ std::string FreeReader::readText(std::size_t width, const std::string& what) {
     return text;
 }
 
+void FreeReader::endRead() {
+    if (!reading_) {
+        return;
+    }
+    reading_ = false;
+    // After a slash the rest of the line is not part of the read.
+    if (ended_ || !onSurplus_) {
+        return;
+    }
+    SurplusValues surplus;
+    constexpr long kMostCounted = 1000000000L;
+    surplus.count = static_cast<int>(repeatsLeft_ < kMostCounted ? repeatsLeft_ : kMostCounted);
+    std::string_view rest;
+    if (line_ < lines_.size()) {
+        rest = std::string_view(lines_[line_]).substr(column_);
+        rest = rest.substr(0, rest.find('/'));
+        for (std::size_t i = 0; i < rest.size();) {
+            if (isBlank(rest[i]) || rest[i] == ',') {
+                ++i;
+                continue;
+            }
+            ++surplus.count;
+            while (i < rest.size() && !endsValue(rest[i])) {
+                ++i;
+            }
+        }
+        const std::size_t first = rest.find_first_not_of(" \t\f\v,");
+        rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
+        rest = rest.substr(0, rest.find_last_not_of(" \t\f\v") + 1);
+    }
+    if (surplus.count == 0) {
+        return;
+    }
+    surplus.line = static_cast<int>(line_ + 1);
+    // A repeat count that hands out more copies than the read takes.
+    surplus.text = quoted(rest.empty() ? lastToken_ : rest);
+    onSurplus_(surplus);
+}
+
+void FreeReader::finish() {
+    endRead();
+}
+
 void FreeReader::startRead() {
+    endRead();
+    reading_ = true;
     readStart_ = nextLine_;
     line_ = nextLine_;
     column_ = 0;

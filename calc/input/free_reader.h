@@ -6,10 +6,11 @@
 // (or a comma that opens the read) is a null value, which leaves its variable
 // as it was; `r*value` stands for r copies of the value and `r*` for r null
 // values; a slash ends the read, leaving the variables still to be read as
-// they were.
+// they were. A UTF-8 byte-order mark before the first line is skipped.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +18,19 @@
 
 namespace veska {
 
+// Values that a read left unread on its last line: ignored, as the rules
+// say, but most likely a sign of a misplaced value or a decimal comma.
+struct SurplusValues {
+    int line = 0;     // the line, from 1
+    int count = 0;    // how many values
+    std::string text; // what they are, quoted as a message shows it
+};
+using SurplusHandler = std::function<void(const SurplusValues&)>;
+
 class FreeReader {
   public:
-    explicit FreeReader(std::string_view text);
+    // `onSurplus` hears of every read that leaves values on its last line.
+    explicit FreeReader(std::string_view text, SurplusHandler onSurplus = {});
 
     // Reads the next whole line as text of `width` characters (cut or padded
     // with blanks).
@@ -27,6 +38,8 @@ class FreeReader {
 
     // Starts the next read on the line after the last one read from.
     void startRead();
+    // Ends the last read.
+    void finish();
     // Reads the next value of the current read into `value`; a null value
     // leaves it unchanged. `what` names the value in the message of the
     // InputError thrown when it is missing or malformed.
@@ -50,6 +63,8 @@ class FreeReader {
     void readInto(T& value, const std::string& expected,
                   std::optional<T> (*parse)(std::string_view));
     [[noreturn]] void malformed(const std::string& expected, std::string_view found) const;
+    // Tells onSurplus_ of the values the current read left, if any.
+    void endRead();
 
     std::vector<std::string> lines_;
     std::size_t nextLine_ = 0;  // first line of the next read
@@ -61,6 +76,8 @@ class FreeReader {
     long repeatsLeft_ = 0;      // further copies of repeatValue_ still to hand out
     std::optional<std::string_view> repeatValue_;
     std::string_view lastToken_;
+    bool reading_ = false; // a read has started and not ended
+    SurplusHandler onSurplus_;
 };
 
 } // namespace veska

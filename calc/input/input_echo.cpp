@@ -3,6 +3,7 @@
 #include "format/fortran_format.h"
 #include "format/run_streams.h"
 #include "input/analysis_input.h"
+#include "input/free_reader.h"
 
 namespace veska {
 
@@ -33,6 +34,15 @@ void echoSoilDepthWarning(const AnalysisInput& in, RunStreams& streams) {
                         "5X,'PLEASE PROVIDE THE SOIL DEPTH THAT IS TWO-DIAMETER DEEPER',/,"
                         "5X,'THAN THE TIP OF DRILLED SHAFTS',/,/)"));
     }
+}
+
+void writeSurplusValuesWarning(RunStreams& streams, const SurplusValues& surplus) {
+    static const fmt::Layout layout(
+        "(/,29X,'**** WARNING ****',/,5X,'PROJECT FILE LINE ',A,' HOLDS ',A,' VALUE(S) MORE ',"
+        "'THAN ITS READ TAKES, IGNORED: ',A,/,5X,'CHECK IT FOR A DECIMAL COMMA (12,5 READS AS 12 ',"
+        "'AND 5) OR A WRONG SOIL TYPE.')");
+    streams.toNotes(
+        layout.write({std::to_string(surplus.line), std::to_string(surplus.count), surplus.text}));
 }
 
 void echoSafetyFactors(const AnalysisInput& in, RunStreams& streams) {

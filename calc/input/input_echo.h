@@ -9,6 +9,7 @@ namespace veska {
 
 struct AnalysisInput;
 class RunStreams;
+struct SurplusValues;
 
 // Title, design load or shaft length, uplift factor, number of layers and
 // water table depth, as read.
@@ -16,6 +17,10 @@ void echoProjectHeader(const AnalysisInput& in, RunStreams& streams);
 
 // The warning when the given shaft length reaches below the last layer.
 void echoSoilDepthWarning(const AnalysisInput& in, RunStreams& streams);
+
+// The warning, to the run notes only, on a line of the project file that
+// holds more values than its read takes.
+void writeSurplusValuesWarning(RunStreams& streams, const SurplusValues& surplus);
 
 // Factors of safety (allowable stress design only).
 void echoSafetyFactors(const AnalysisInput& in, RunStreams& streams);

@@ -226,13 +226,14 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
 
 } // namespace
 
-void readProjectInput(std::string_view text, AnalysisInput& in) {
-    FreeReader reader(text);
+void readProjectInput(std::string_view text, AnalysisInput& in, const SurplusHandler& onSurplus) {
+    FreeReader reader(text, onSurplus);
     readHeader(reader, in);
     in.DEPTH[1] = 0.0f;
     for (int entry = 2; entry <= in.NLAYER; ++entry) {
         readLayer(reader, in, entry);
     }
+    reader.finish();
 }
 
 } // namespace veska

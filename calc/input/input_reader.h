@@ -4,14 +4,18 @@
 // friction and end bearing, the shaft length and the value of pi.
 #pragma once
 
+#include "input/free_reader.h"
+
 #include <string_view>
 
 namespace veska {
 
 struct AnalysisInput;
 
-// Reads the whole project file `text` into `in`. Throws InputError when the
-// file does not follow its layout.
-void readProjectInput(std::string_view text, AnalysisInput& in);
+// Reads the whole project file `text` into `in`; `onSurplus` hears of every
+// line that holds more values than its read takes. Throws InputError when
+// the file does not follow its layout.
+void readProjectInput(std::string_view text, AnalysisInput& in,
+                      const SurplusHandler& onSurplus = {});
 
 } // namespace veska

@@ -9,7 +9,11 @@
 namespace veska {
 
 void readPrepareAndEchoInput(AnalysisInput& in, RunStreams& streams, std::string_view projectText) {
-    readProjectInput(projectText, in);
+    // Told in the run notes as each read ends, so they stand before an
+    // error that a shifted line may cause further on.
+    readProjectInput(projectText, in, [&streams](const SurplusValues& surplus) {
+        writeSurplusValuesWarning(streams, surplus);
+    });
 
     // The header values are echoed as read, before any conversion.
     echoProjectHeader(in, streams);

@@ -1,18 +1,11 @@
 #include "settlement/settlement_detail_file.h"
 
+#include "format/output_file.h"
 #include "settlement/tz_analysis.h"
 
-#include <fstream>
+#include <string>
 
 namespace veska {
-
-DetailFile::~DetailFile() {
-    try {
-        write();
-    } catch (...) {
-        // A run that cannot write its detail file still ends normally.
-    }
-}
 
 void DetailFile::record(std::shared_ptr<const TzAnalysis> model, int bound,
                         SettlementOutcome outcome) {
@@ -25,9 +18,14 @@ void DetailFile::write() {
     if (!model_) {
         return;
     }
-    std::ofstream detail("TZDATA.DAT", std::ios::out | std::ios::trunc);
-    model_->writeDetail(detail, bound_, outcome_);
+    const std::string text = model_->detailText(bound_, outcome_);
     model_.reset();
+    OutputFile file;
+    if (file.open(path_)) {
+        file.write(text);
+        file.commit();
+    }
+    error_ = file.error();
 }
 
 } // namespace veska

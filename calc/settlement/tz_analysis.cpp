@@ -527,7 +527,7 @@ class TzAnalysis::CurveReader {
     std::array<std::size_t, 2> position_{1, 1}; // last bracket found in padded_
 };
 
-void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
+void TzAnalysis::appendCurves(std::string& out, int bound) const {
     static const fmt::Layout heading("(/,/,8X,'T-Z CURVE   NO. OF   DEPTH TO CURVE   LOAD ',"
                                      "'TRANSFER   PILE MOVEMENT')");
     static const fmt::Layout units("(11X,'NO.',6X,'POINTS',8X,A3,14X,A3,13X,A3,/)");
@@ -536,7 +536,7 @@ void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
     const Labels l = labels(in_.si);
     const float lengthFactor = in_.si ? 0.0254f : 1.0f;
     const float stressFactor = in_.si ? 6.895f : 1.0f;
-    std::string out = heading.write();
+    heading.appendTo(out);
     units.appendTo(out, {l.length, l.stress, l.length});
     const auto b = static_cast<std::size_t>(bound - 1);
     for (std::size_t j = 0; j < curveDepth_.size(); ++j) {
@@ -548,34 +548,40 @@ void TzAnalysis::writeCurves(std::ostream& detail, int bound) const {
             pointLine.appendTo(out, {load[p] * stressFactor, movement[p] * lengthFactor});
         }
     }
-    detail << out;
 }
 
-void TzAnalysis::writeTipCurve(std::ostream& detail, const TipCurve& tip) const {
+void TzAnalysis::appendTipCurve(std::string& out, const TipCurve& tip) const {
     static const fmt::Layout heading("(/,/,/,8X,'TIP   LOAD',8X,'TIP MOVEMENT',/,12X,A3,15X,A3,/)");
     static const fmt::Layout pointLine("(E18.4,E19.4)");
     const Labels l = labels(in_.si);
-    std::string out = heading.write({l.force, l.length});
+    heading.appendTo(out, {l.force, l.length});
     for (std::size_t m = 0; m < kCurvePoints; ++m) {
         const float load = in_.si ? tip.load[m] * 4.448f / 1000.0f : tip.load[m] / 2000.0f;
         const float movement = in_.si ? tip.movement[m] * 0.0254f : tip.movement[m];
         pointLine.appendTo(out, {load, movement});
     }
-    detail << out;
+}
+
+std::string TzAnalysis::detailText(int bound, SettlementOutcome outcome) const {
+    static const fmt::Layout note("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ',"
+                                  "'AND CLAY LAYERS ONLY.',/,/)");
+    std::string out;
+    // A line of the curve and ten of its points per curve, then the tip curve.
+    out.reserve(curveDepth_.size() * 800 + 1024);
+    note.appendTo(out);
+    appendCurves(out, bound);
+    if (outcome == SettlementOutcome::BeyondStrengthCurve) {
+        return out;
+    }
+    appendTipCurve(out, tipCurve(bound));
+    if (outcome == SettlementOutcome::Done) {
+        out += fmt::freeIntegers({1});
+    }
+    return out;
 }
 
 void TzAnalysis::writeDetail(std::ostream& detail, int bound, SettlementOutcome outcome) const {
-    static const fmt::Layout note("(5X,'NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND ',"
-                                  "'AND CLAY LAYERS ONLY.',/,/)");
-    detail << note.write();
-    writeCurves(detail, bound);
-    if (outcome == SettlementOutcome::BeyondStrengthCurve) {
-        return;
-    }
-    writeTipCurve(detail, tipCurve(bound));
-    if (outcome == SettlementOutcome::Done) {
-        detail << fmt::freeIntegers({1});
-    }
+    detail << detailText(bound, outcome);
 }
 
 SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
@@ -648,7 +654,9 @@ void TzAnalysis::writeResults(RunStreams& streams, int bound, CurveColumns& colu
     static const fmt::Layout units("(11X,A3,13X,A3,14X,A3,12X,A3)");
     static const fmt::Layout row("(E17.4,3E16.4)");
     const Labels l = labels(in_.si);
-    std::string out = titles[bound - 1].write();
+    std::string out;
+    out.reserve(2048); // the title, the heading and 15 rows
+    titles[bound - 1].appendTo(out);
     heading.appendTo(out);
     units.appendTo(out, {l.force, l.length, l.force, l.length});
     const auto top = static_cast<std::size_t>(2 * bound - 1);

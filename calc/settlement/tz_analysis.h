@@ -11,6 +11,7 @@
 #include <array>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace veska {
@@ -60,6 +61,7 @@ class TzAnalysis {
     // the T-Z curves, then (unless the tip lay beyond the strength curve) the
     // tip curve, and the closing line when the evaluation completed.
     void writeDetail(std::ostream& detail, int bound, SettlementOutcome outcome) const;
+    std::string detailText(int bound, SettlementOutcome outcome) const;
 
     // Movements and loads of the tip curve of a bound (for inspection).
     struct TipCurve {
@@ -97,8 +99,8 @@ class TzAnalysis {
 
     bool tipIsClayFamily() const;
     bool tipNeedsDepthCheck() const;
-    void writeCurves(std::ostream& detail, int bound) const;
-    void writeTipCurve(std::ostream& detail, const TipCurve& tip) const;
+    void appendCurves(std::string& out, int bound) const;
+    void appendTipCurve(std::string& out, const TipCurve& tip) const;
     // Top and tip load (lb) and movement (in) of the 15 steps.
     struct StepResults {
         std::array<float, kSettlementSteps + 1> topLoad{}, topMove{}, tipLoad{}, tipMove{};

@@ -17,6 +17,8 @@ class TGraphPlot;
 struct TFloatPoint {
     double X = 0;
     double Y = 0;
+
+    bool operator==(const TFloatPoint&) const = default;
 };
 
 // One curve, or one soil layer (a single point: X the pattern code, Y the
@@ -97,6 +99,7 @@ class TGraphPlot {
     void setLayerPointCount(int count);
     int pointsPerLayer() const;
     TLine& layer(int i) { return *layers_.at(std::size_t(i)); }
+    const TLine& layer(int i) const { return *layers_.at(std::size_t(i)); }
     TFloatPoint& layerPoint(int layerIndex, int pointIndex);
 
     // The name a curve shows: its own name, else the default name at its

@@ -9,7 +9,8 @@ namespace veska::command_line {
 namespace {
 
 constexpr int conversionFailed = 1;
-constexpr int usageError = 2;
+// A wrong command line, as the usage status of the command-line tools.
+constexpr int usageError = 64;
 
 const QString help = QStringLiteral("--help");
 const QString convert = QStringLiteral("--convert");
@@ -23,9 +24,14 @@ void printHelp(std::ostream& out) {
            "\n"
            "--convert  reads the project file IN.vkd, in the current layout or the older\n"
            "           one (told apart by line 3), and writes it to OUT.vkd in the current\n"
-           "           layout, without opening a window. A file that cannot be read gives\n"
-           "           the reason on standard error, exit status 1 and no OUT.vkd.\n"
-           "--help     shows this text.\n";
+           "           layout, without opening a window. OUT.vkd must be a new name or a\n"
+           "           regular file other than IN.vkd; a file that cannot be read or\n"
+           "           written is named with the reason on standard error, with exit\n"
+           "           status 1, and OUT.vkd is left as it was. A file of more than 10 MB\n"
+           "           is no project file and is not read.\n"
+           "--help     shows this text.\n"
+           "\n"
+           "A wrong command line exits with status 64.\n";
 }
 
 // Messages of the project reader break their line with a carriage return,
@@ -60,6 +66,11 @@ int runWithoutWindow(const QStringList& arguments, std::ostream& out, std::ostre
         }
         return 0;
     }
+    if (arguments.front() == convert)
+        err << "veskagui: --convert takes two files, IN.vkd and OUT.vkd, not "
+            << arguments.size() - 1 << "\n";
+    else
+        err << "veskagui: --help takes no arguments\n";
     printHelp(err);
     return usageError;
 }

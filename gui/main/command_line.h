@@ -14,8 +14,8 @@ QStringList arguments(int argc, char* argv[]);
 bool runsWithoutWindow(const QStringList& arguments);
 
 // Runs such a command and returns the exit status: 0 on success, 1 when a
-// conversion fails (the reason on `err`, no output file), 2 for a wrong
-// command line.
+// conversion fails (the file and the reason on `err`, the output file left
+// as it was), 64 for a wrong command line (what was wrong on `err`).
 int runWithoutWindow(const QStringList& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace veska::command_line

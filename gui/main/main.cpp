@@ -3,6 +3,7 @@
 #include "platform/widgets/program_application.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     }
     veska::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veska 2012"));
+    // Every window's frame and the task bar show the shaft in its soil.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/soil_profile.svg")));
     veska::ProgramApplication::installWidgetServices();
     // The arguments without the toolkit's own options (-platform, -style ...).
     veska::TMainForm form(QApplication::arguments().mid(1));

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "project/project_file_reader.h"
+#include "project/project_file_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,8 +82,16 @@ void ProjectDocument::RefreshModified() {
     emit modifiedChanged(modified);
 }
 
+void ProjectDocument::RememberStoredText() {
+    storedText_ = project::projectFileText(*project_);
+}
+
+bool ProjectDocument::DiffersFromStoredText() const {
+    return project::projectFileText(*project_) != storedText_;
+}
+
 bool ProjectDocument::QuerySaveChanges() {
-    if (!IsModified())
+    if (!IsModified() && !DiffersFromStoredText())
         return true;
     switch (platform::messageBoxes().confirm(saveQuestion)) {
     case platform::MessageBoxes::Answer::Cancel:
@@ -110,6 +119,7 @@ void ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout
         project_->FileName = fileName;
         failure = project::readProjectFile(*project_, fileName, currentLayout);
     }
+    RememberStoredText();
     emit projectReplaced();
     emit captionChanged(Caption());
     RefreshModified();
@@ -203,6 +213,7 @@ bool ProjectDocument::QueryClose() {
 
 void ProjectDocument::WriteProject() {
     project_->Save();
+    RememberStoredText();
     SetModified(false);
 }
 
@@ -213,7 +224,7 @@ void ProjectDocument::Save() {
         SaveAs();
 }
 
-void ProjectDocument::SaveAs() {
+bool ProjectDocument::SaveAs() {
     platform::SaveFileRequest request;
     request.title = QStringLiteral("Save ") + FileTitle(project_->FileName) + QStringLiteral(" As");
     request.filters = saveFilters;
@@ -222,10 +233,18 @@ void ProjectDocument::SaveAs() {
     const auto chosen = platform::fileDialogs().saveFileName(request);
     SetResultsLoaded(false);
     if (!chosen)
-        return;
+        return false;
+    // The project takes the new name only once a file holds it.
+    const QString previous = project_->FileName;
     project_->FileName = *chosen;
+    try {
+        WriteProject();
+    } catch (...) {
+        project_->FileName = previous;
+        throw;
+    }
     emit captionChanged(Caption());
-    WriteProject();
+    return true;
 }
 
 void ProjectDocument::UpdatePrevFile(const QString& path) {
@@ -278,8 +297,10 @@ void ProjectDocument::SetUnits(int system) {
 void ProjectDocument::SetDesignMethod(int method) {
     const bool changed = project_->DesignMethod != method;
     project_->DesignMethod = method;
-    ApplyLrfdColumnRule();
+    // The comments first, so that an open window of D shows them with the
+    // columns that the rule shows or hides.
     tables_.D().SetComments(layerTableComments(method == project::design_method::lrfd));
+    ApplyLrfdColumnRule();
     if (changed) {
         SetModified(true);
         emit designMethodChanged(method);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "graphs/program_graphs.h"
 #include "main/recent_files.h"
-#include "main/result_graphs.h"
 #include "project/program_data.h"
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -27,9 +28,13 @@
 //   menus current.
 // - Table windows come from the table registry's window factory
 //   (Registry().setWindowFactory); a table shows itself through it.
-// - The analysis run fills RunAnalysis() and LoadPlotData() in
-//   analysis_run.cpp; results go into Graphs() and SetResultsLoaded().
+// - RunAnalysis() and LoadPlotData() live in analysis_run.cpp: results go
+//   into Graphs(), which emits resultsLoaded() after a complete read (graph
+//   windows listen to it), and SetResultsLoaded() follows.
 namespace veska::document {
+
+// The graph definitions the document holds (the name its windows know).
+using ResultGraphs = graphs::ProgramGraphs;
 
 class ProjectDocument : public QObject {
     Q_OBJECT
@@ -86,7 +91,9 @@ class ProjectDocument : public QObject {
     void New();
     void Open();
     void Save();
-    void SaveAs();
+    // True when a file was chosen and written; a failed write keeps the
+    // project's name and raises project::EInOutError.
+    bool SaveAs();
     // Entry k (1-based) of the recent list.
     void OpenRecentFile(int k);
     // A file dropped on the main window.
@@ -100,7 +107,13 @@ class ProjectDocument : public QObject {
     void SetUnits(int system);
     void SetDesignMethod(int method);
     void SetDesignControl(int control);
+    // Saves the project, runs the computation library on it, tells the user
+    // how it ended and loads the results (analysis_run.cpp).
     void RunAnalysis();
+    // The computation library the run loads: libveskacalc.so beside the
+    // program unless another path was set.
+    QString AnalysisLibraryPath() const;
+    void SetAnalysisLibraryPath(const QString& path) { analysisLibraryPath_ = path; }
     void EditInputText();
     void EditRunNotes();
     void EditOutputText();
@@ -139,9 +152,18 @@ class ProjectDocument : public QObject {
     // Loads the results of the project's plot-data file, if there is one.
     void LoadResultsOfProject();
     void WriteProject();
+    // Save before a run: a write that fails shows the platform's text and
+    // offers Save As until a write succeeds; false when it was cancelled.
+    bool SaveBeforeRun();
     void OpenInTextEditor(const QString& path);
     void RefreshModified();
     void ConnectTables();
+    // Some inputs (the type of loading, the control options) change the
+    // project without setting the modified flag; the query to save compares
+    // the project's file text with the one last read or written, so such a
+    // change is never dropped without asking.
+    void RememberStoredText();
+    bool DiffersFromStoredText() const;
 
     tables::TableRegistry registry_;
     tables::ProgramTables tables_;
@@ -149,6 +171,8 @@ class ProjectDocument : public QObject {
     ResultGraphs graphs_;
     RecentFiles recent_;
     QString wordProcessorPath_;
+    QString analysisLibraryPath_;
+    QByteArray storedText_;
     bool modified_ = false;
     bool resultsLoaded_ = false;
     bool shownModified_ = false;

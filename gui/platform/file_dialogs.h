@@ -17,6 +17,8 @@ struct OpenFileRequest {
     int filterIndex = 0; // preselected, 0-based
     QString folder;      // where the dialog starts; empty: the current folder
     QString defaultSuffix;
+    QString fileName;       // proposed; its folder, when it has one, replaces `folder`
+    int programFilter = -1; // the filter (0-based) that lists only executable programs
 };
 
 // The file the user chose and the filter that was selected (0-based).

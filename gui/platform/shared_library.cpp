@@ -9,25 +9,32 @@ SharedLibrary::~SharedLibrary() {
     unload();
 }
 
-SharedLibrary::LoadResult SharedLibrary::load(const QString& path) {
+void SharedLibrary::setPath(const QString& path) {
+    unload();
+    path_ = path;
+}
+
+void SharedLibrary::load() {
     if (handle_)
-        return LoadResult::Loaded;
+        return;
     // Each load starts the library afresh: its symbols stay private to it and
     // unloading really frees it.
-    handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(QFile::encodeName(path_).constData(), RTLD_NOW | RTLD_LOCAL);
     if (handle_) {
         errorText_.clear();
-        return LoadResult::Loaded;
+        return;
     }
     const char* error = dlerror();
     errorText_ = QString::fromLocal8Bit(error ? error : "");
-    if (!QFile::exists(path) || errorText_.contains(QLatin1String("No such file")))
-        return LoadResult::NotFound;
-    return LoadResult::InitFailed;
+    if (!QFile::exists(path_))
+        throw EFileNotFoundError();
+    throw EInitError();
 }
 
-void* SharedLibrary::symbol(const char* name) const {
-    return handle_ ? dlsym(handle_, name) : nullptr;
+void* SharedLibrary::entry(const char* name) const {
+    if (!handle_)
+        throw EDLLNotOpenError();
+    return dlsym(handle_, name);
 }
 
 void SharedLibrary::unload() {

@@ -1,34 +1,60 @@
 #pragma once
 
+#include "platform/program_error.h"
+
 #include <QString>
 
 namespace veska::platform {
 
-// One library loaded by path at run time; unloaded when the object ends.
+// Failures of loading a library at run time.
+class EDLLError : public EProgramError {
+  public:
+    using EProgramError::EProgramError;
+};
+
+class EDLLNotOpenError : public EDLLError {
+  public:
+    EDLLNotOpenError() : EDLLError(QStringLiteral("Library is not open")) {}
+};
+
+class EInitError : public EDLLError {
+  public:
+    EInitError() : EDLLError(QStringLiteral("Library failed to properly initialize")) {}
+};
+
+class EFileNotFoundError : public EDLLError {
+  public:
+    EFileNotFoundError() : EDLLError(QStringLiteral("Library could not be located")) {}
+};
+
+// One library loaded by path at run time: set its path, load it, look up its
+// entries, unload it. Ending the object unloads it.
 class SharedLibrary {
   public:
-    enum class LoadResult {
-        Loaded,
-        NotFound,   // the library, or a library it needs, is missing
-        InitFailed, // the library was found but could not be started
-    };
-
     SharedLibrary() = default;
     ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    // Loads the library at `path`; does nothing when one is already loaded.
-    LoadResult load(const QString& path);
+    // Unloads a loaded library, then keeps `path` for load().
+    void setPath(const QString& path);
+    const QString& path() const { return path_; }
+    // Loads the library from the path; does nothing when one is loaded.
+    // EFileNotFoundError when no file lies at the path; EInitError when the
+    // file is there but does not load (not a library, a library it needs is
+    // missing, or its start failed). Which of the two is decided by the
+    // file, never by the wording of the loader's text.
+    void load();
     bool isLoaded() const { return handle_ != nullptr; }
-    // The address of the exported symbol, or null when there is none or
-    // nothing is loaded.
-    void* symbol(const char* name) const;
+    // The address of the exported symbol `name`, or nullptr when the library
+    // has none. EDLLNotOpenError when nothing is loaded.
+    void* entry(const char* name) const;
     void unload();
-    // The loader's text of the last failure.
-    QString errorText() const { return errorText_; }
+    // The loader's text of the last failure, for diagnostics.
+    const QString& errorText() const { return errorText_; }
 
   private:
+    QString path_;
     void* handle_ = nullptr;
     QString errorText_;
 };

@@ -7,8 +7,10 @@ namespace veska::project {
 
 // Reads the project file `input` in either layout (told apart by line 3)
 // through the program's reader and writes it to `output` through its writer
-// in the current layout, without any window. Returns the failure text of the
-// reader or of the write; `output` is then left as it was.
+// in the current layout, without any window. Returns the failure, naming the
+// file it concerns, with the text of the reader or of the write; `output` is
+// then left as it was. An `output` that is `input` itself, or that is not a
+// regular file or a new name, is refused.
 std::optional<QString> convertProjectFile(const QString& input, const QString& output);
 
 } // namespace veska::project

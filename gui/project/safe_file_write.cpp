@@ -2,6 +2,7 @@
 
 #include "project/in_out_error.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -21,6 +22,11 @@ QString failureText(const QSaveFile& file, int systemError) {
 } // namespace
 
 void writeFileSafely(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    // The temporary file would be renamed over a device or a pipe, and a
+    // link to nothing would create a file wherever it points.
+    const QFileInfo existing(path);
+    if ((existing.exists() && !existing.isFile()) || (existing.isSymLink() && !existing.exists()))
+        throw EInOutError(QStringLiteral("Not a regular file."));
     QSaveFile file(path);
     // Unbuffered, so that every write reports how much really reached the
     // file: a buffered write cut short would otherwise go unnoticed.

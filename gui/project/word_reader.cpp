@@ -4,6 +4,7 @@
 #include "units/number_text.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <cmath>
 #include <limits>
@@ -22,8 +23,11 @@ bool isSeparator(QChar c) {
 }
 
 // Project files are written in UTF-8; older files may hold a title in a
-// single-byte code page, which is read as Latin-1 rather than mangled.
-QString decoded(const QByteArray& bytes) {
+// single-byte code page, which is read as Latin-1 rather than mangled. A
+// byte-order mark some editors put first is no part of the title.
+QString decoded(QByteArrayView bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError())
@@ -31,29 +35,50 @@ QString decoded(const QByteArray& bytes) {
     return text;
 }
 
+QString tooLarge(qint64 bytes) {
+    return QStringLiteral("The file holds %1 bytes; a project file holds at most %2.")
+        .arg(bytes)
+        .arg(maxProjectFileBytes);
+}
+
 } // namespace
 
-TWordContainer::TWordContainer(const QString& line) : text_(line) {
+TWordContainer::TWordContainer(const QString& line) : text_(line) {}
+
+const QStringList& TWordContainer::Words() const {
+    if (split_)
+        return words_;
+    split_ = true;
     qsizetype i = 0;
-    const qsizetype n = line.size();
+    const qsizetype n = text_.size();
     while (i < n) {
-        while (i < n && isSeparator(line[i]))
+        while (i < n && isSeparator(text_[i]))
             ++i;
         const qsizetype start = i;
-        while (i < n && !isSeparator(line[i]))
+        while (i < n && !isSeparator(text_[i]))
             ++i;
         if (i > start)
-            words_.append(line.mid(start, i - start));
+            words_.append(text_.mid(start, i - start));
     }
+    return words_;
 }
 
 TWordReader::TWordReader(const QString& fileName) {
+    // Told apart before opening: opening a pipe would wait for a writer.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        throw EInOutError(QStringLiteral("Not a regular file."));
+    if (info.size() > maxProjectFileBytes)
+        throw EInOutError(tooLarge(info.size()));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(file.errorString());
-    const QByteArray bytes = file.readAll();
+    // No more than that is read, also from a file that grows meanwhile.
+    const QByteArray bytes = file.read(maxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(file.errorString());
+    if (bytes.size() > maxProjectFileBytes)
+        throw EInOutError(tooLarge(bytes.size()));
     Split(bytes);
 }
 

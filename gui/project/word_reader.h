@@ -10,25 +10,33 @@
 // be reported precisely. The project loader reads project files through it.
 namespace veska::project {
 
-// The words of one line, plus the full text of the line as read.
+// A project file is a few kilobytes; a file larger than this is refused
+// before it is read.
+constexpr qint64 maxProjectFileBytes = 10 * 1024 * 1024;
+
+// The words of one line, plus the full text of the line as read. The words
+// are split when first asked for, so that lines nobody reads cost only
+// their text.
 class TWordContainer {
   public:
     explicit TWordContainer(const QString& line);
 
     const QString& Text() const { return text_; }
-    const QStringList& Words() const { return words_; }
-    int Count() const { return static_cast<int>(words_.size()); }
+    const QStringList& Words() const;
+    int Count() const { return static_cast<int>(Words().size()); }
 
   private:
     QString text_;
-    QStringList words_;
+    mutable QStringList words_;
+    mutable bool split_ = false;
 };
 
 class TWordReader {
   public:
     // Reads the file; a file that cannot be opened or read fails with
-    // EInOutError carrying the platform's text. An empty file gives one line
-    // without words.
+    // EInOutError carrying the platform's text, and so does one that is not a
+    // regular file or is larger than maxProjectFileBytes, before anything is
+    // read from it. An empty file gives one line without words.
     explicit TWordReader(const QString& fileName);
     // The same for text already in memory.
     static TWordReader FromBytes(const QByteArray& bytes);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/wait.h>
+#include <vector>
 
 namespace veska::testing {
 namespace {
@@ -20,6 +22,41 @@ CommandResult runCli(const std::string& arguments, const std::filesystem::path& 
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(outputFile)};
 }
+
+struct ShellResult {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+// Runs a shell command line in `folder` (its current folder), with standard
+// output and error apart; "veska" in `line` stands for the runner.
+ShellResult runShell(std::string line, const std::filesystem::path& folder,
+                     const std::filesystem::path& outputs) {
+    const std::string veska = std::string("\"") + VESKA_CLI + "\"";
+    line.replace(line.find("veska"), 5, veska);
+    const auto out = outputs / "stdout.txt";
+    const auto err = outputs / "stderr.txt";
+    const std::string command = "cd \"" + folder.string() + "\" && (" + line + ") >\"" +
+                                out.string() + "\" 2>\"" + err.string() + "\"";
+    const int status = std::system(command.c_str());
+    ShellResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(out), readFile(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return result;
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::string kExample =
+    readFile(std::string(VESKA_SOURCE_DIR) + "/examples/clay_over_sand_en.vkd");
 
 TEST(VeskaCommand, RunWritesResultsBesideTheProject) {
     TempFolder folder("cli");
@@ -49,14 +86,102 @@ TEST(VeskaCommand, BadProjectExitsWith3AndTheNotesSayWhy) {
               0u);
 }
 
+// Run from another folder, every file of the run (the detail file too) goes
+// beside the project and nothing into the current folder.
+TEST(VeskaCommand, RunFromAnotherFolderWritesNothingThere) {
+    TempFolder projects("cli_projects");
+    TempFolder elsewhere("cli_elsewhere");
+    TempFolder outputs("cli_outputs");
+    writeFile(projects.path() / "pier.vkd", kExample);
+    const ShellResult result =
+        runShell("veska run \"" + (projects.path() / "pier.vkd").string() + "\"", elsewhere.path(),
+                 outputs.path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(namesIn(elsewhere.path()).empty());
+    EXPECT_EQ(
+        namesIn(projects.path()),
+        (std::vector<std::string>{"TZDATA.DAT", "pier.vkd", "pier.vko", "pier.vkp", "pier.vkr"}));
+    EXPECT_NE(readFile(projects.path() / "TZDATA.DAT").find("T-Z CURVE"), std::string::npos);
+}
+
+// A project named with a result extension would be overwritten by its own
+// report: refused before anything is written.
+TEST(VeskaCommand, ProjectNamedAsItsReportIsRefusedUntouched) {
+    TempFolder folder("cli_vko");
+    TempFolder outputs("cli_outputs");
+    writeFile(folder.path() / "pier.vko", kExample);
+    const ShellResult result = runShell("veska run pier.vko", folder.path(), outputs.path());
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.err, "ERROR: the report file \"" + (folder.path() / "pier.vko").string() +
+                              "\" is also the project file; nothing was written\n");
+    EXPECT_EQ(readFile(folder.path() / "pier.vko"), kExample);
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"pier.vko"});
+}
+
+TEST(VeskaCommand, MissingProjectIsNamedWithTheReasonAndCreatesNothing) {
+    TempFolder folder("cli_missing");
+    TempFolder outputs("cli_outputs");
+    const ShellResult result = runShell("veska run absent.vkd", folder.path(), outputs.path());
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.err, "ERROR: cannot read the project file \"" +
+                              (folder.path() / "absent.vkd").string() +
+                              "\": No such file or directory\n");
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+// Results cut short by a file-size limit (as by a full disk) fail the run
+// with status 6 and keep the previous results; a console that cannot be
+// written fails it too.
+TEST(VeskaCommand, OutputsThatCannotBeWrittenFailTheRun) {
+    TempFolder folder("cli_limit");
+    TempFolder outputs("cli_outputs");
+    writeFile(folder.path() / "pier.vkd", kExample);
+    writeFile(folder.path() / "pier.vko", "previous report\n");
+    writeFile(folder.path() / "pier.vkp", "previous plot data\n");
+    // 20 blocks of the shell's limit: less than the report takes.
+    const ShellResult limited =
+        runShell("ulimit -f 20 && veska run pier.vkd", folder.path(), outputs.path());
+    EXPECT_EQ(limited.exitCode, 6);
+    EXPECT_NE(limited.err.find(
+                  "ERROR: cannot write the report file \"" + (folder.path() / "pier.vko").string() +
+                  "\": File too large; the previous report and plot data are left as they were\n"),
+              std::string::npos)
+        << limited.err;
+    EXPECT_EQ(readFile(folder.path() / "pier.vko"), "previous report\n");
+    EXPECT_EQ(readFile(folder.path() / "pier.vkp"), "previous plot data\n");
+    EXPECT_NE(readFile(folder.path() / "pier.vkr").find("File too large"), std::string::npos);
+
+    const ShellResult full =
+        runShell("veska run pier.vkd >/dev/full", folder.path(), outputs.path());
+    EXPECT_EQ(full.exitCode, 6);
+    EXPECT_EQ(full.err, "veska: the console output could not be written completely\n");
+}
+
 TEST(VeskaCommand, HelpAndUsage) {
     TempFolder folder("cli_help");
     const CommandResult help = runCli("--help", folder.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("veska run PROJECT.vkd"), std::string::npos);
-    EXPECT_EQ(runCli("", folder.path()).exitCode, 2);
-    EXPECT_EQ(runCli("run", folder.path()).exitCode, 2);
-    EXPECT_EQ(runCli("frobnicate x.vkd", folder.path()).exitCode, 2);
+    EXPECT_NE(help.output.find("  6   a result file could not be written completely"),
+              std::string::npos);
+    EXPECT_NE(help.output.find("  64  a wrong command line"), std::string::npos);
+    // A wrong command line: 64, distinct from every run status, and what
+    // was wrong.
+    const struct {
+        const char* arguments;
+        const char* message;
+    } wrong[] = {{"", "veska: no command given\n"},
+                 {"run", "veska: 'run' needs the project file\n"},
+                 {"run a.vkd b.vkd", "veska: 'run' takes one project file, not 2\n"},
+                 {"frobnicate x.vkd", "veska: unknown command 'frobnicate'\n"},
+                 {"--help x", "veska: '--help' takes no arguments\n"}};
+    for (const auto& c : wrong) {
+        const CommandResult result = runCli(c.arguments, folder.path());
+        EXPECT_EQ(result.exitCode, 64) << c.arguments;
+        EXPECT_EQ(result.output.rfind(c.message, 0), 0u) << result.output;
+        EXPECT_NE(result.output.find("Usage: veska run PROJECT.vkd"), std::string::npos);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -72,20 +73,70 @@ TEST_F(ConvertCommandTest, OlderLayoutBecomesTheCurrentLayoutWithFactorsOneAndAS
                                           "125 40 0.8 0 0 1 1 \n");
 }
 
-TEST_F(ConvertCommandTest, RejectedFileGivesTheMessageAndNoOutput) {
+TEST_F(ConvertCommandTest, RejectedFileGivesTheMessageNamingItAndNoOutput) {
     writeBytes(path("bad.vkd"), "Bad\n1 \n1 1 1 1 1 2 \n3 x 0 0 0 0 0 \n");
     EXPECT_EQ(convert("bad.vkd", "out.vkd"), 1);
-    EXPECT_EQ(err.str(),
-              "Error on Line 4 Item 2\nA floating point number was expected but not found.\n");
+    EXPECT_EQ(err.str(), "Cannot read \"" + path("bad.vkd").toStdString() +
+                             "\": Error on Line 4 Item 2\nA floating point number was expected "
+                             "but not found.\n");
     EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
 
     writeBytes(path("short.vkd"), "Short\n1 \n");
     EXPECT_EQ(convert("short.vkd", "out.vkd"), 1);
-    EXPECT_EQ(err.str(), "This file either invalid or incomplete.\n");
+    EXPECT_EQ(err.str(), "Cannot read \"" + path("short.vkd").toStdString() +
+                             "\": This file either invalid or incomplete.\n");
     EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
 
     EXPECT_EQ(convert("none.vkd", "out.vkd"), 1);
-    EXPECT_EQ(err.str(), "No such file or directory\n");
+    EXPECT_EQ(err.str(), "Cannot read \"" + path("none.vkd").toStdString() +
+                             "\": No such file or directory\n");
+    EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
+}
+
+// The output is written only to a new name or a regular file other than the
+// input: the input itself, a pipe or a link to nothing is refused untouched.
+TEST_F(ConvertCommandTest, OutputThatIsNoNewNameOrOtherRegularFileIsRefused) {
+    const QByteArray project = readBytes(QStringLiteral(VESKA_SOURCE_DIR) +
+                                         QStringLiteral("/examples/clay_over_sand_en.vkd"));
+    writeBytes(path("in.vkd"), project);
+    ASSERT_EQ(::mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(path("nowhere/absent.vkd"), path("dangling.vkd")));
+    const struct {
+        const char* output;
+        const char* reason;
+    } cases[] = {{"in.vkd", "It is the file being converted."},
+                 {"./in.vkd", "It is the file being converted."},
+                 {"pipe", "Not a regular file."},
+                 {"dangling.vkd", "Not a regular file."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(convert("in.vkd", c.output), 1) << c.output;
+        EXPECT_EQ(err.str(),
+                  "Cannot write \"" + path(c.output).toStdString() + "\": " + c.reason + "\n");
+    }
+    EXPECT_EQ(readBytes(path("in.vkd")), project);
+    struct stat pipe {};
+    ASSERT_EQ(::stat(path("pipe").toLocal8Bit().constData(), &pipe), 0);
+    EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    // A pipe as the input is refused without waiting for a writer.
+    EXPECT_EQ(convert("pipe", "out.vkd"), 1);
+    EXPECT_EQ(err.str(),
+              "Cannot read \"" + path("pipe").toStdString() + "\": Not a regular file.\n");
+}
+
+// A project file is a few kilobytes: a 50 MB file is refused by its size
+// before it is read.
+TEST_F(ConvertCommandTest, FileOfFiftyMegabytesIsRefusedByItsSize) {
+    {
+        QFile big(path("big.vkd"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.write("Big\n1 \n") > 0);
+        ASSERT_TRUE(big.resize(50 * 1000 * 1000));
+    }
+    EXPECT_EQ(convert("big.vkd", "out.vkd"), 1);
+    EXPECT_EQ(err.str(), "Cannot read \"" + path("big.vkd").toStdString() +
+                             "\": The file holds 50000000 bytes; a project file holds at most "
+                             "10485760.\n");
     EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
 }
 
@@ -101,7 +152,8 @@ TEST_F(ConvertCommandTest, HelpListsTheConversionAndWrongCommandLinesAreRefused)
     for (const QStringList& wrong :
          {QStringList{"--convert", "in.vkd"}, QStringList{"--convert", "a", "b", "c"},
           QStringList{"--help", "x"}}) {
-        EXPECT_EQ(run(wrong), 2);
+        EXPECT_EQ(run(wrong), 64);
+        EXPECT_EQ(err.str().rfind("veskagui: ", 0), 0u) << err.str();
         EXPECT_NE(err.str().find("Usage:"), std::string::npos);
     }
 }

@@ -105,6 +105,22 @@ TEST_F(DataEditTest, ArithmeticFaultsGoToTheGeneralErrorDisplay) {
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Floating point division by zero"));
 }
 
+TEST_F(DataEditTest, EachCheckTellsItsOutcomeBeforeItsMessage) {
+    // (outcome, messages shown when it was told)
+    QList<std::pair<bool, qsizetype>> told;
+    QObject::connect(edit, &TDataEdit::checked, [&](bool valid) {
+        told.append({valid, boxes.shown.size()});
+    });
+    edit->setMaxVal(30);
+    for (const char* entry : {"45", "2", "abc", "1/0"}) {
+        edit->setText(QLatin1String(entry));
+        edit->validate();
+    }
+    const QList<std::pair<bool, qsizetype>> expected{{false, 0}, {true, 1}, {false, 1}, {false, 2}};
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(boxes.shown.size(), 3);
+}
+
 TEST_F(DataEditTest, LeavingAFieldWithAWrongEntryKeepsTheFocusThere) {
     window.show();
     window.activateWindow();

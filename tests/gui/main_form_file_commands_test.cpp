@@ -242,6 +242,35 @@ TEST_F(MainFormTest, ExitEndsAnUnchangedProjectAndAsksForAChangedOne) {
     EXPECT_EQ(boxes.texts(), QStringList{saveQuestion});
 }
 
+// The type of loading and the control options leave the modified flag alone;
+// a project they changed is still offered for saving, and a project whose
+// file text is unchanged is not.
+TEST_F(MainFormTest, ExitAsksForAChangeTheModifiedFlagDoesNotRecord) {
+    start();
+    const QString file = project(QStringLiteral("options.vkd"), smallProject("Options"));
+    openThroughDialog(file);
+    document().Project().LoadType = 2;
+    document().Project().LoadType = 1;
+    EXPECT_FALSE(document().IsModified());
+    boxes.answers = {Answer::Cancel};
+    document().Project().OutputIncrement = 5;
+    actions().exit->trigger();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(boxes.texts(), QStringList{saveQuestion});
+
+    boxes.shown.clear();
+    boxes.answers = {Answer::Yes};
+    actions().exit->trigger();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(boxes.texts(), QStringList{saveQuestion});
+    // Line 3: design control, type of loading, uplift factor, increment, ...
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[2].simplified().split(' ').value(3), QByteArray("5"));
+}
+
 TEST_F(MainFormTest, FailureInsideACommandIsShownAndTheProgramGoesOn) {
     start();
     document().Project().FileName = path(QStringLiteral("no folder/pier.vkd"));

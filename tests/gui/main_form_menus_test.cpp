@@ -212,8 +212,16 @@ class TitleDialog : public QWidget, public veska::CommittingWindow {
     ProjectDocument* document_;
 };
 
+// Closes the elevation view of the start, so that only a test's own child
+// windows remain.
+void closeStartView(TMainForm& form) {
+    form.Children().closeAll();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(MainFormTest, CtrlSWhileTypingSavesTheTypedValue) {
     start();
+    closeStartView(*form);
     TitleDialog* dialog = nullptr;
     form->Children().setFactory(ChildWindow::Title, [&dialog](ProjectDocument& document) {
         return dialog = new TitleDialog(document);
@@ -245,6 +253,7 @@ TEST_F(MainFormTest, CtrlSWhileTypingSavesTheTypedValue) {
 
 TEST_F(MainFormTest, WindowMenuListsTheChildWindows) {
     start();
+    closeStartView(*form);
     dropDown(actions().window);
     EXPECT_FALSE(actions().windowSeparator->isVisible());
     EXPECT_FALSE(actions().windowSlots[0]->isVisible());

@@ -52,13 +52,27 @@ TEST(SettingsStoreTest, ValuesLiveUnderTheProgramsKeyAndSurviveReopening) {
               QStringLiteral("C:\\jobs\\pier 4.vkd"));
 }
 
-TEST(SharedLibraryTest, LoadsByPathFindsSymbolsAndUnloads) {
-    SharedLibrary missing;
-    EXPECT_EQ(missing.load(QStringLiteral("/nonexistent/libveskacalc.so")),
-              SharedLibrary::LoadResult::NotFound);
-    EXPECT_FALSE(missing.isLoaded());
-    EXPECT_EQ(missing.symbol("IVESKA"), nullptr);
+// The text of the loading failure `action` raises, or "(loaded)".
+template <class Action> QString loadFailure(Action action) {
+    try {
+        action();
+    } catch (const EDLLError& error) {
+        return error.message();
+    }
+    return QStringLiteral("(loaded)");
+}
 
+TEST(SharedLibraryTest, LoadsByPathFindsEntriesAndUnloads) {
+    const QString notLocated = QStringLiteral("Library could not be located");
+    const QString notStarted = QStringLiteral("Library failed to properly initialize");
+    SharedLibrary missing;
+    missing.setPath(QStringLiteral("/nonexistent/libveskacalc.so"));
+    EXPECT_EQ(loadFailure([&] { missing.load(); }), notLocated);
+    EXPECT_FALSE(missing.isLoaded());
+    EXPECT_EQ(loadFailure([&] { missing.entry("IVESKA"); }), QStringLiteral("Library is not open"));
+
+    // A file that is there but no library fails to start, whatever the
+    // loader's words: "not found" means no file.
     QTemporaryDir folder;
     const QString junk = folder.filePath(QStringLiteral("libjunk.so"));
     QFile file(junk);
@@ -66,16 +80,24 @@ TEST(SharedLibraryTest, LoadsByPathFindsSymbolsAndUnloads) {
     file.write("not a library");
     file.close();
     SharedLibrary broken;
-    EXPECT_EQ(broken.load(junk), SharedLibrary::LoadResult::InitFailed);
+    broken.setPath(junk);
+    EXPECT_EQ(loadFailure([&] { broken.load(); }), notStarted);
     EXPECT_FALSE(broken.errorText().isEmpty());
+    broken.setPath(folder.filePath(QStringLiteral("No such file here.so")));
+    EXPECT_EQ(loadFailure([&] { broken.load(); }), notLocated);
 
     SharedLibrary math;
-    ASSERT_EQ(math.load(QStringLiteral("libm.so.6")), SharedLibrary::LoadResult::Loaded);
-    EXPECT_NE(math.symbol("cos"), nullptr);
-    EXPECT_EQ(math.symbol("no_such_symbol_here"), nullptr);
+    math.setPath(QStringLiteral("libm.so.6"));
+    math.load();
+    ASSERT_TRUE(math.isLoaded());
+    math.load(); // loaded already: nothing happens
+    EXPECT_NE(math.entry("cos"), nullptr);
+    EXPECT_EQ(math.entry("no_such_symbol_here"), nullptr);
+    math.setPath(QStringLiteral("libm.so.6")); // a new path unloads
+    EXPECT_FALSE(math.isLoaded());
+    math.load();
     math.unload();
     EXPECT_FALSE(math.isLoaded());
-    EXPECT_EQ(math.symbol("cos"), nullptr);
 }
 
 TEST(DecimalSeparatorTest, FullStopHoldsOnlyWhileTheGuardLives) {

@@ -93,4 +93,14 @@ TEST(WordReaderTest, TitleInASingleByteCodePageIsReadAsLatin1) {
     EXPECT_EQ(utf8.ReadLine(), QString::fromUtf8("Pfahl M\u00fchle"));
 }
 
+TEST(WordReaderTest, ByteOrderMarkIsNoPartOfTheTitle) {
+    // Also when the title is not UTF-8 and the file is read as Latin-1.
+    for (const QByteArray& title : {QByteArray("Pier 3"), QByteArray("Pier M\xfc")}) {
+        TWordReader reader = TWordReader::FromBytes("\xEF\xBB\xBF" + title + "\n1 \n");
+        const QString read = reader.ReadLine();
+        EXPECT_EQ(read.size(), title.size()) << read.toStdString();
+        EXPECT_TRUE(read.startsWith(QLatin1String("Pier "))) << read.toStdString();
+    }
+}
+
 } // namespace

@@ -7,6 +7,10 @@ namespace veska {
 TableWindowProxy::~TableWindowProxy() {
     if (!widget_)
         return;
+    if (onEnded_)
+        onEnded_();
+    if (!widget_)
+        return;
     // A child window of the document area goes with its frame.
     QWidget* window = widget_;
     if (auto* frame = qobject_cast<QMdiSubWindow*>(widget_->parentWidget()))

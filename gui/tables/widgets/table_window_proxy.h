@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace veska {
 
@@ -32,10 +33,17 @@ class TableWindowProxy final : public tables::TableWindow {
     int rowsInView() const override;
 
     QWidget* widget() const { return widget_; }
+    // Called as the proxy ends while its widget still exists, before the
+    // widget is hidden: the widget learns that its table let it go.
+    void setOnEnded(std::function<void()> handler) { onEnded_ = std::move(handler); }
+    // The widget ends on its own (it is being destroyed): the proxy leaves it
+    // alone from now on.
+    void forgetWidget() { widget_ = nullptr; }
 
   private:
     QPointer<QWidget> widget_;
     tables::TableWindow* window_;
+    std::function<void()> onEnded_;
 };
 
 } // namespace veska

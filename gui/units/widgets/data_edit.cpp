@@ -182,9 +182,11 @@ void TDataEdit::exitCheck() {
     } catch (const units::EAssignError& error) {
         message = integerOnly_ ? QStringLiteral("Entry must be a valid integer.") : error.message();
     } catch (const units::EMathError& error) {
+        emit checked(false);
         platform::messageBoxes().error(error.message());
         return;
     }
+    emit checked(valid_);
     if (!valid_) {
         platform::messageBoxes().information(message);
         if (isVisible())

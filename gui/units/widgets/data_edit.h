@@ -54,6 +54,8 @@ class TDataEdit : public QLineEdit {
   signals:
     // Emitted whenever the field is left (or Enter is pressed), before the check.
     void exited();
+    // The outcome of that check, known before its message is shown.
+    void checked(bool valid);
 
   protected:
     void focusOutEvent(QFocusEvent* event) override;

@@ -104,8 +104,8 @@ class CapacityRun : public testing::Test {
         run_->streams.report().open(dir_ / "r.vko");
         run_->streams.notes().open(dir_ / "r.vkr");
         runDiameterSeries(*run_);
-        run_->streams.report().close();
-        run_->streams.notes().close();
+        run_->streams.report().commit();
+        run_->streams.notes().commit();
         return {console_.str(), readFile(dir_ / "r.vko"), readFile(dir_ / "r.vkr"), run_->status};
     }
 

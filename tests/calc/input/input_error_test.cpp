@@ -107,16 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"??\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BadProject, MissingProjectFileIsReported) {
-    TempFolder folder("missing");
-    const RunOutput out = runProjectFile(folder.path() / "absent.vkd");
-    EXPECT_EQ(out.status, kInputErrorStatus);
-    const std::string message =
-        "ERROR: cannot read the project file \"" + (folder.path() / "absent.vkd").string() + "\"\n";
-    EXPECT_EQ(out.notes, message);
-    EXPECT_NE(out.report.find(message), std::string::npos);
-}
-
 TEST(BadProject, OutputFileThatCannotBeCreatedIsReported) {
     TempFolder folder("unwritable");
     const auto project = folder.path() / "p.vkd";
@@ -125,9 +115,13 @@ TEST(BadProject, OutputFileThatCannotBeCreatedIsReported) {
     veska::Run run(console);
     run.files = filesFor(project);
     run.files.plot = (folder.path() / "no" / "such" / "folder.vkp").string();
-    EXPECT_EQ(runAnalysis(run), kInputErrorStatus);
-    EXPECT_NE(console.str().find("ERROR: cannot create the output file(s)"), std::string::npos);
-    EXPECT_NE(readFile(run.files.notes).find("folder.vkp"), std::string::npos);
+    EXPECT_EQ(runAnalysis(run), kStatusOutputFailed);
+    const std::string message = "ERROR: cannot create the plot-data file \"" + run.files.plot +
+                                "\": No such file or directory\n";
+    // Without an error stream of its own the run tells the console.
+    EXPECT_EQ(console.str(), message);
+    EXPECT_EQ(readFile(run.files.notes), message);
+    EXPECT_FALSE(std::filesystem::exists(run.files.report));
 }
 
 // Every truncation of a complete project at a line end stops with a clear

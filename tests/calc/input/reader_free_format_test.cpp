@@ -1,5 +1,6 @@
 #include "input/free_reader.h"
 #include "input/input_error.h"
+#include "run_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,84 @@ TEST(FreeReader, ReadsContinuesAndSkipsSurplus) {
     EXPECT_FLOAT_EQ(reader.real("j"), 0.5f);
     EXPECT_FLOAT_EQ(reader.real("k"), 5.0f);
     EXPECT_FLOAT_EQ(reader.real("l"), 1000.0f);
+}
+
+TEST(FreeReader, TellsOfValuesAReadLeavesOnItsLastLine) {
+    const struct {
+        const char* lines; // after the title; every read takes two values
+        int line;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"1 2 3 surplus\n", 2, 2, "\"3 surplus\""},
+        {"12,5 7\n", 2, 1, "\"7\""},
+        {"1\n2 3\n", 3, 1, "\"3\""},
+        {"3*1.5\n", 2, 1, "\"3*1.5\""},
+        {"1 2\n", 0, 0, ""},
+        {"1 2 , \n", 0, 0, ""},
+        {"1 2 / 3 comment\n", 0, 0, ""},
+        {"1 / 3\n", 0, 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<SurplusValues> told;
+        FreeReader reader(std::string("title\n") + c.lines,
+                          [&told](const SurplusValues& surplus) { told.push_back(surplus); });
+        reader.readText(72, "the title line");
+        reader.startRead();
+        reader.real("a");
+        reader.real("b");
+        reader.finish();
+        if (c.count == 0) {
+            EXPECT_TRUE(told.empty()) << c.lines;
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.lines;
+        EXPECT_EQ(told[0].line, c.line) << c.lines;
+        EXPECT_EQ(told[0].count, c.count) << c.lines;
+        EXPECT_EQ(told[0].text, c.text) << c.lines;
+    }
+}
+
+TEST(FreeReader, ByteOrderMarkIsNoPartOfTheTitle) {
+    FreeReader reader("\xEF\xBB\xBFPier 3\n");
+    EXPECT_EQ(reader.readText(6, "the title line"), "Pier 3");
+}
+
+// Without its path line, which names the run's folder.
+std::string reportWithoutPath(std::string report) {
+    const std::size_t path = report.find("     Path to file locations");
+    return report.erase(path, report.find('\n', path) - path);
+}
+
+// A decimal comma on line 5 (the water table 12,5) reads as 12 and 5 and
+// shifts the rest of the line: the run reads it as the layout says and warns
+// in the run notes, naming the line and the value it could not place.
+TEST(FreeReader, DecimalCommaLineIsReadAsTheLayoutSaysAndWarnedOf) {
+    using testing::runProjectText;
+    const std::string example =
+        testing::readFile(std::string(VESKA_SOURCE_DIR) + "/examples/clay_over_sand_en.vkd");
+    auto withLine5 = [&example](const std::string& line) {
+        std::string text = example;
+        const std::size_t start = text.find("3 12 40 2.5 3 \n");
+        return text.replace(start, 15, line);
+    };
+    const testing::RunOutput comma = runProjectText(withLine5("3 12,5 40 2.5 3 \n"));
+    const testing::RunOutput asRead = runProjectText(withLine5("3 12 5 40 2.5 \n"));
+    const std::string warning =
+        "\n"
+        "                             **** WARNING ****\n"
+        "     PROJECT FILE LINE 5 HOLDS 1 VALUE(S) MORE THAN ITS READ TAKES, IGNORED: \"3\"\n"
+        "     CHECK IT FOR A DECIMAL COMMA (12,5 READS AS 12 AND 5) OR A WRONG SOIL TYPE.\n";
+    EXPECT_EQ(comma.notes, warning + asRead.notes);
+    EXPECT_EQ(reportWithoutPath(comma.report), reportWithoutPath(asRead.report));
+    EXPECT_EQ(comma.console, asRead.console);
+    EXPECT_EQ(comma.status, asRead.status);
+
+    // A byte-order mark changes nothing either.
+    const testing::RunOutput plain = runProjectText(example);
+    const testing::RunOutput marked = runProjectText("\xEF\xBB\xBF" + example);
+    EXPECT_EQ(reportWithoutPath(marked.report), reportWithoutPath(plain.report));
+    EXPECT_EQ(marked.notes, plain.notes);
 }
 
 TEST(FreeReader, ShortTitleIsPaddedWithBlanks) {

@@ -28,17 +28,18 @@ class CapturedStreams {
         std::filesystem::remove_all(dir_, ec);
     }
 
-    std::string report() { return read(streams.report(), "report.vko"); }
-    std::string plot() { return read(streams.plot(), "plot.vkp"); }
-    std::string notes() { return read(streams.notes(), "notes.vkr"); }
+    std::string report() { return read(streams.report()); }
+    std::string plot() { return read(streams.plot()); }
+    std::string notes() { return read(streams.notes()); }
 
     std::ostringstream console;
     RunStreams streams;
 
   private:
-    std::string read(std::ofstream& f, const char* name) {
+    // What the stream holds so far, before it is put in place.
+    static std::string read(OutputFile& f) {
         f.flush();
-        std::ifstream in(dir_ / name);
+        std::ifstream in(f.temporaryPath());
         std::stringstream s;
         s << in.rdbuf();
         return s.str();

@@ -1,6 +1,6 @@
-#include "main/result_graphs.h"
+#include "graphs/program_graphs.h"
 
-namespace veska::document {
+namespace veska::graphs {
 
 namespace {
 
@@ -35,7 +35,7 @@ void define(TGraphPlot& plot, const GraphTexts& texts) {
 
 } // namespace
 
-ResultGraphs::ResultGraphs() {
+ProgramGraphs::ProgramGraphs(QObject* parent) : QObject(parent) {
     define(pltSkin,
            {"Skin Ultimate Friction vs Depth", "Ultimate Skin Friction ", "F2", "Depth ", "L2"});
     define(pltTip,
@@ -58,9 +58,9 @@ ResultGraphs::ResultGraphs() {
     define(pltCombinedSettle, {"", "Axial Load", "F2", "Settlement", "L"});
 }
 
-std::array<TGraphPlot*, 12> ResultGraphs::all() {
+std::array<TGraphPlot*, 12> ProgramGraphs::all() {
     return {&pltSkin,    &pltTip,      &pltTotal, &FSpltSkin, &FSpltTip, &FSpltTotal,
             &pltCombine, &pltCombineD, &pltAxial, &pltUpper,  &pltLower, &pltCombinedSettle};
 }
 
-} // namespace veska::document
+} // namespace veska::graphs

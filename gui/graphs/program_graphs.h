@@ -2,15 +2,19 @@
 
 #include "graphs/graph_model.h"
 
+#include <QObject>
 #include <array>
 
-namespace veska::document {
+namespace veska::graphs {
 
 // The twelve graph definitions into which the results of a run are loaded,
-// with the settings they start with.
-class ResultGraphs {
+// with the settings they start with. Graph windows listen to
+// resultsLoaded() to learn that new results replaced the curves.
+class ProgramGraphs : public QObject {
+    Q_OBJECT
+
   public:
-    ResultGraphs();
+    explicit ProgramGraphs(QObject* parent = nullptr);
 
     TGraphPlot pltSkin;
     TGraphPlot pltTip;
@@ -27,6 +31,10 @@ class ResultGraphs {
 
     // All twelve in the order above (the order of the Graphics menu).
     std::array<TGraphPlot*, 12> all();
+
+  signals:
+    // A plot-data file was read completely into the definitions.
+    void resultsLoaded();
 };
 
-} // namespace veska::document
+} // namespace veska::graphs

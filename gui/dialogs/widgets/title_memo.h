@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace veska {
+
+// The field of the project title: one line of at most 80 characters,
+// wrapped to the field's width. Enter does not start a new line; a pasted
+// line break becomes a blank. A longer title read from a file is shown
+// whole and can only shrink.
+class TTitleMemo : public QPlainTextEdit {
+    Q_OBJECT
+
+  public:
+    explicit TTitleMemo(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    QString title() const { return shown_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void limitEdit();
+
+    QString shown_;
+    bool limiting_ = false;
+};
+
+} // namespace veska

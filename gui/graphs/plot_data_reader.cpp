@@ -1,0 +1,224 @@
+#include "graphs/plot_data_reader.h"
+
+#include "graphs/graph_layers.h"
+#include "graphs/program_graphs.h"
+#include "project/in_out_error.h"
+#include "project/program_data.h"
+#include "project/word_reader.h"
+#include "tables/program_tables.h"
+#include "units/number_text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace veska::graphs {
+
+namespace {
+
+using project::EInOutError;
+using project::TProgramData;
+using project::TWordReader;
+
+// Fifteen settlement steps, after the point (0, 0) every curve starts with.
+constexpr int settlementSteps = 15;
+constexpr int settlementPoints = settlementSteps + 1;
+constexpr int uplift = 2;
+constexpr int si = 2;
+
+// The six capacity values of one depth (the depth is the Y of each).
+enum Capacity { Skin, Tip, Total, SkinFS, TipFS, TotalFS, CapacityCount };
+
+void failIncomplete() {
+    throw EInOutError(QStringLiteral("This file either invalid or incomplete."));
+}
+
+std::int64_t wordsOf(const TWordReader& reader) {
+    std::int64_t words = 0;
+    for (int line = 0; line < reader.LineCount(); ++line)
+        words += reader.Line(line).Count();
+    return words;
+}
+
+// Counts are refused before any curve is sized when there is nothing to
+// draw, or when the curves would be out of all proportion to the file (every
+// point of a real file stands in it, but for the rows of short blocks that
+// are repeated): such counts would only exhaust memory before the file ran
+// out. A file that merely ends early fails where it ends.
+void checkCounts(std::int64_t words, int diameters, int rows) {
+    if (diameters < 1 || rows < 1 || diameters > words || rows > words ||
+        std::int64_t(diameters) * rows > 2 * words + (std::int64_t(1) << 20))
+        failIncomplete();
+}
+
+void setCaptions(ProgramGraphs& g, const TProgramData& project) {
+    const bool lrfd = project.DesignMethod == project::design_method::lrfd;
+    g.FSpltSkin.XCaption =
+        lrfd ? QStringLiteral("LRFD Side Resistance ") : QStringLiteral("Side Resistance/F.S. ");
+    g.FSpltTip.XCaption =
+        lrfd ? QStringLiteral("LRFD Tip Resistance ") : QStringLiteral("Tip Resistance/F.S. ");
+    g.FSpltTotal.XCaption =
+        lrfd ? QStringLiteral("LRFD Total Resistance ") : QStringLiteral("Total Resistance/F.S. ");
+    g.pltCombineD.XCaption =
+        lrfd ? QStringLiteral("LRFD Resistance ") : QStringLiteral("Resistance/F.S. ");
+    if (project.LoadType == uplift)
+        g.FSpltTip.XCaption = QStringLiteral("Self-Weight");
+}
+
+void nameCombinedCurves(ProgramGraphs& g, const TProgramData& project) {
+    const QString tip = project.LoadType == uplift ? QStringLiteral("  Self-Weight")
+                                                   : QStringLiteral("  Tip Resistance");
+    for (TGraphPlot* plot : {&g.pltCombine, &g.pltCombineD}) {
+        plot->curve(0).name = QStringLiteral("  Skin Friction");
+        plot->curve(1).name = tip;
+        plot->curve(2).name = QStringLiteral("  Total Capacity");
+    }
+    g.pltCombinedSettle.curve(0).name = QStringLiteral("  Trend (Averaged)");
+    g.pltCombinedSettle.curve(1).name = QStringLiteral("  Upper Bound");
+    g.pltCombinedSettle.curve(2).name = QStringLiteral("  Lower Bound");
+}
+
+// "Dia=" and the diameter of block i: the file holds no diameters, so they
+// follow from the project's minimum diameter and the series' step.
+QString diameterName(const TProgramData& project, int i) {
+    const bool metric = project.UnitSystem == si;
+    const long double diameter = project.MinDiameter + i * (metric ? 0.152L : 0.5L);
+    return QStringLiteral("Dia=") + units::formatGeneral(diameter, 15) +
+           (metric ? QStringLiteral(" m") : QStringLiteral(" ft"));
+}
+
+// One capacity row: the depth and the six values. The older layout holds
+// the ultimate values only; the allowable ones follow from the factors of
+// safety (a factor of 0 leaves its value undivided rather than infinite).
+std::array<double, CapacityCount> readCapacityRow(TWordReader& in, const TProgramData& project,
+                                                  double& depth) {
+    std::array<double, CapacityCount> v{};
+    depth = double(in.ReadReal());
+    v[Skin] = double(in.ReadReal());
+    v[Tip] = double(in.ReadReal());
+    v[Total] = double(in.ReadReal());
+    const bool isUplift = project.LoadType == uplift;
+    if (project.CurrentLayout) {
+        v[SkinFS] = double(in.ReadReal());
+        v[TipFS] = double(in.ReadReal());
+        v[TotalFS] = double(in.ReadReal());
+        if (isUplift)
+            v[TipFS] = v[Tip];
+    } else {
+        in.ReadReal(); // not used
+        const auto divided = [](double value, long double factor) {
+            return factor == 0 ? value : double(value / factor);
+        };
+        v[SkinFS] = divided(v[Skin], project.SafetySide);
+        v[TipFS] = isUplift ? v[Tip] : divided(v[Tip], project.SafetyBase);
+        v[TotalFS] = v[SkinFS] + v[TipFS];
+    }
+    return v;
+}
+
+// Rows k = 1 ... 15 of one settlement set into curve i: load as X,
+// movement as Y.
+void readSettlementSet(TWordReader& in, TGraphPlot& plot, int i) {
+    for (int k = 1; k <= settlementSteps; ++k) {
+        TFloatPoint& point = plot.point(i, k);
+        point.X = double(in.ReadReal());
+        point.Y = double(in.ReadReal());
+        in.ReadReal(); // the tip's load and movement are not drawn
+        in.ReadReal();
+    }
+}
+
+} // namespace
+
+void readPlotData(const QString& path, TProgramData& project, ProgramGraphs& graphs) {
+    TWordReader reader(path);
+    readPlotData(reader, project, graphs);
+}
+
+void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
+    const int N = in.ReadInteger();
+    const int P = in.ReadInteger();
+    const int S = in.ReadInteger();
+    project.SettlementCurves = S;
+    checkCounts(wordsOf(in), N, P);
+
+    TGraphPlot* const capacity[CapacityCount] = {&g.pltSkin,   &g.pltTip,   &g.pltTotal,
+                                                 &g.FSpltSkin, &g.FSpltTip, &g.FSpltTotal};
+    TGraphPlot* const settlement[] = {&g.pltAxial, &g.pltUpper, &g.pltLower};
+    for (TGraphPlot* plot : capacity)
+        plot->setCurveCount(N);
+    for (TGraphPlot* plot : settlement)
+        plot->setCurveCount(N);
+    for (TGraphPlot* plot : {&g.pltCombine, &g.pltCombineD, &g.pltCombinedSettle})
+        plot->setCurveCount(3);
+
+    setCaptions(g, project);
+    nameCombinedCurves(g, project);
+
+    for (TGraphPlot* plot : capacity)
+        plot->setPointCount(P);
+    g.pltCombine.setPointCount(P);
+    g.pltCombineD.setPointCount(P);
+    for (TGraphPlot* plot : settlement)
+        plot->setPointCount(settlementPoints);
+    g.pltCombinedSettle.setPointCount(settlementPoints);
+    for (TGraphPlot* plot : g.all())
+        plot->setUnits(project.UnitSystem);
+
+    for (int i = 0; i < N; ++i) {
+        const QString name = diameterName(project, i);
+        for (TGraphPlot* plot : capacity)
+            plot->curve(i).name = name;
+        for (TGraphPlot* plot : settlement)
+            plot->curve(i).name = name;
+    }
+
+    int C = P;
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < P; ++j) {
+            if (j < C) {
+                double depth = 0;
+                const auto values = readCapacityRow(in, project, depth);
+                for (int c = 0; c < CapacityCount; ++c)
+                    capacity[c]->point(i, j) = {values[std::size_t(c)], depth};
+            } else {
+                // A diameter with fewer rows than the first repeats its last point.
+                for (TGraphPlot* plot : capacity)
+                    plot->point(i, j) = plot->point(i, j - 1);
+            }
+        }
+        // A tip curve ending at zero keeps a visible value.
+        if (TFloatPoint& last = g.pltTip.point(i, P - 1); last.X < 0.0001)
+            last.X = 0.00001;
+        // Every settlement curve starts at (0, 0).
+        for (TGraphPlot* plot : settlement)
+            plot->point(i, 0) = {0, 0};
+        readSettlementSet(in, g.pltAxial, i);
+        if (S > 2) {
+            readSettlementSet(in, g.pltUpper, i);
+            readSettlementSet(in, g.pltLower, i);
+        }
+        if (i < N - 1) {
+            in.ReadInteger(); // diameter count: the first block's governs
+            C = in.ReadInteger();
+            in.ReadInteger(); // indicator: the first block's governs
+            if (C < 1)
+                failIncomplete(); // no row to repeat
+        }
+    }
+
+    // The combined graphs show the first diameter.
+    for (int k = 0; k < 3; ++k) {
+        g.pltCombine.curve(k).points = capacity[k]->curve(0).points;
+        g.pltCombineD.curve(k).points = capacity[SkinFS + k]->curve(0).points;
+        g.pltCombinedSettle.curve(k).points = settlement[k]->curve(0).points;
+    }
+    const tables::TGridTable& D = project.Tables().D();
+    for (TGraphPlot* plot : {&g.FSpltSkin, &g.FSpltTip, &g.FSpltTotal, &g.pltSkin, &g.pltTip,
+                             &g.pltTotal, &g.pltCombine, &g.pltCombineD})
+        AddLayersGraphPlot(*plot, D);
+    for (TGraphPlot* plot : g.all())
+        plot->setUnits(project.UnitSystem);
+    emit g.resultsLoaded();
+}
+
+} // namespace veska::graphs

@@ -1,0 +1,577 @@
+#include "graphs/widgets/plot_form.h"
+
+#include "graphs/graph_painter.h"
+#include "graphs/graph_style.h"
+#include "graphs/program_graphs.h"
+#include "graphs/widgets/active_lines_dialog.h"
+#include "graphs/widgets/graph_caption_dialog.h"
+#include "graphs/widgets/line_names_dialog.h"
+#include "graphs/widgets/plot_dialogs.h"
+#include "graphs/widgets/plot_legend_box.h"
+#include "graphs/widgets/save_attributes_dialog.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+#include "project/in_out_error.h"
+#include "project/safe_file_write.h"
+
+#include <QActionGroup>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QRubberBand>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace veska::graphs {
+
+namespace {
+
+const QString notEnoughMemory = QStringLiteral("There is not enough memory to complete this task.");
+const QString printingFailed = QStringLiteral("The graph could not be printed.");
+
+// Menu texts take "&" as the access key; a curve name shows it doubled.
+QString menuText(QString text) {
+    return text.replace(u'&', QLatin1String("&&"));
+}
+
+// A file name made of a graph's caption.
+QString fileNameFor(const TGraphPlot& graph, const char* suffix) {
+    QString name = graph.Caption.trimmed();
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
+    if (name.isEmpty())
+        name = QStringLiteral("Graph");
+    return name + QLatin1String(suffix);
+}
+
+// The paper of a page setup that was never confirmed: the locale's usual.
+QPageSize defaultPaper() {
+    return QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                      : QPageSize(QPageSize::A4);
+}
+
+} // namespace
+
+// The drawing area of a graph window: it paints the graph and passes the
+// mouse to the window.
+class PlotCanvas : public QWidget {
+  public:
+    explicit PlotCanvas(TPlotForm& form) : QWidget(&form), form_(form) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMinimumSize(40, 40);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        form_.paintCanvas(painter);
+    }
+    void resizeEvent(QResizeEvent*) override { form_.canvasResized(); }
+    void mousePressEvent(QMouseEvent* event) override { form_.mousePressed(event); }
+    void mouseMoveEvent(QMouseEvent* event) override { form_.mouseMoved(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { form_.mouseReleased(event); }
+
+  private:
+    TPlotForm& form_;
+};
+
+TPlotForm* TPlotForm::create(TGraphPlot& graph, ProgramGraphs* results, QWidget* parent) {
+    if (!graphRanges(graph))
+        return nullptr;
+    auto* form = new TPlotForm(graph, parent);
+    form->rebuild();
+    if (results)
+        connect(results, &ProgramGraphs::resultsLoaded, form, [form] {
+            if (!form->rebuild())
+                form->closeWindow();
+        });
+    return form;
+}
+
+TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), graph_(&graph) {
+    setWindowTitle(QStringLiteral("PlotForm"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    canvas_ = new PlotCanvas(*this);
+    layout->addWidget(canvas_);
+    setFocusProxy(canvas_);
+    legendBox_ = new PlotLegendBox(graph, canvas_);
+    legendBox_->hide();
+    connect(legendBox_, &PlotLegendBox::entryDoubleClicked, this, &TPlotForm::toggleEntry);
+    connect(legendBox_, &PlotLegendBox::dragged, this, [this] { legendFollowsCorner_ = false; });
+    rubberBand_ = new QRubberBand(QRubberBand::Rectangle, canvas_);
+    createMenu();
+    layout->setMenuBar(menu_.bar);
+
+    // The definition keeps the legend text size a window opens with.
+    graph_->LegendFont = legendBox_->fontPoints();
+    pageSetup_.setOptions({TPageOption::poDefaultMinMargins, TPageOption::poThousandthsOfInches});
+    pageSetup_.setMarginLeft(1000);
+    pageSetup_.setMarginTop(1000);
+    pageSetup_.setMarginRight(1000);
+    pageSetup_.setMarginBottom(1000);
+    resize(640, 480);
+}
+
+TPlotForm::~TPlotForm() = default;
+
+QMenu* TPlotForm::valueMenu(const QString& title, const QList<std::pair<const char*, int>>& items,
+                            QList<QAction*>& actions, void (TPlotForm::*command)(int)) {
+    QMenu* submenu = menu_.plot->addMenu(title);
+    for (const auto& [text, value] : items) {
+        QAction* action = submenu->addAction(QString::fromLatin1(text));
+        action->setData(value);
+        const int chosen = value;
+        connect(action, &QAction::triggered, this,
+                [this, command, chosen] { (this->*command)(chosen); });
+        actions.append(action);
+    }
+    return submenu;
+}
+
+void TPlotForm::createMenu() {
+    menu_.bar = new QMenuBar(this);
+    menu_.bar->setNativeMenuBar(false);
+    QMenu* plot = menu_.plot = menu_.bar->addMenu(QStringLiteral("&Plot"));
+    menu_.showLegend = plot->addAction(QStringLiteral("Show &Legend"));
+    menu_.showLegend->setCheckable(true);
+    connect(menu_.showLegend, &QAction::triggered, this, &TPlotForm::toggleLegend);
+    menu_.showSoilLayer = plot->addAction(QStringLiteral("Show &Soil Layer"));
+    menu_.showSoilLayer->setCheckable(true);
+    connect(menu_.showSoilLayer, &QAction::triggered, this, &TPlotForm::toggleSoilLayer);
+    menu_.showWall = plot->addAction(QStringLiteral("Show &Wall Geometry"));
+    menu_.showWall->setCheckable(true);
+    connect(menu_.showWall, &QAction::triggered, this, [this] {
+        graph_->ShowWall = !graph_->ShowWall;
+        repaintGraph();
+    });
+
+    menu_.markers = valueMenu(QStringLiteral("Show &Markers"),
+                              {{"&Never", 0},
+                               {"Every &Increment", 1},
+                               {"Every &2 Increments", 2},
+                               {"Every &3 Incrments", 3},
+                               {"Every &5 Increments", 5},
+                               {"Every &10 Incements", 10}},
+                              menu_.markerItems, &TPlotForm::setMarkers);
+    markerGroup_ = new QActionGroup(this);
+    markerGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (QAction* item : menu_.markerItems) {
+        item->setCheckable(true);
+        markerGroup_->addAction(item);
+    }
+    connect(menu_.markers, &QMenu::aboutToShow, this, [this] {
+        for (QAction* item : menu_.markerItems)
+            item->setChecked(item->data().toInt() == graph_->Markers);
+    });
+    menu_.fontSize = valueMenu(QStringLiteral("&Font Size"),
+                               {{"&Default", 10},
+                                {"1.5 * Default", 15},
+                                {"2 * Default", 20},
+                                {"2.5 * Default", 25},
+                                {"3 * Default", 30},
+                                {"4 * Default", 40}},
+                               menu_.fontSizeItems, &TPlotForm::setFontSize);
+    menu_.lineWidth = valueMenu(QStringLiteral("&Line Width"),
+                                {{"&Default", 1},
+                                 {"2 * Default", 2},
+                                 {"4 * Default", 4},
+                                 {"6 * Default", 6},
+                                 {"10 * Default", 10}},
+                                menu_.lineWidthItems, &TPlotForm::setLineWidth);
+
+    menu_.graphTitle = plot->addAction(QStringLiteral("&Graph Title"));
+    connect(menu_.graphTitle, &QAction::triggered, this, &TPlotForm::editGraphTitle);
+    menu_.editLegend = plot->addAction(QStringLiteral("&Edit Legend"));
+    connect(menu_.editLegend, &QAction::triggered, this, &TPlotForm::editLegend);
+    menu_.activeCurves = plot->addAction(QStringLiteral("&Active Curves"));
+    connect(menu_.activeCurves, &QAction::triggered, this, &TPlotForm::editActiveCurves);
+    plot->addSeparator();
+    menu_.print = plot->addAction(QStringLiteral("&Print..."));
+    connect(menu_.print, &QAction::triggered, this, &TPlotForm::print);
+    menu_.pageSetup = plot->addAction(QStringLiteral("P&age Setup"));
+    connect(menu_.pageSetup, &QAction::triggered, this, &TPlotForm::pageSetup);
+    menu_.saveToDisk = plot->addAction(QStringLiteral("&Save To Disk..."));
+    connect(menu_.saveToDisk, &QAction::triggered, this, &TPlotForm::saveToDisk);
+    menu_.copyToClipboard = plot->addAction(QStringLiteral("&Copy To Clipboard"));
+    menu_.copyToClipboard->setShortcut(QKeySequence::Copy);
+    connect(menu_.copyToClipboard, &QAction::triggered, this, &TPlotForm::copyToClipboard);
+    menu_.curveSeparator = plot->addSeparator();
+    connect(plot, &QMenu::aboutToShow, this, &TPlotForm::refreshMenu);
+}
+
+void TPlotForm::refreshMenu() {
+    menu_.showLegend->setVisible(legendShownAtOpen_);
+    menu_.showLegend->setChecked(graph_->ShowLegend);
+    menu_.showSoilLayer->setVisible(graph_->layerCount() > 0);
+    menu_.showSoilLayer->setChecked(graph_->ShowLayers);
+    menu_.showWall->setVisible(graph_->WallLineCount > 0);
+    menu_.showWall->setChecked(graph_->ShowWall);
+    menu_.fontSize->menuAction()->setVisible(graph_->ShowFontWidth);
+    menu_.lineWidth->menuAction()->setVisible(graph_->ShowFontWidth);
+    for (int k = 0; k < menu_.curveItems.size() && k < int(legend_.size()); ++k) {
+        const int curve = legend_[std::size_t(k)].curve;
+        menu_.curveItems[k]->setChecked(curve < graph_->curveCount() && graph_->curve(curve).drawn);
+    }
+}
+
+bool TPlotForm::rebuild() {
+    const std::optional<PlotRanges> ranges = graphRanges(*graph_);
+    if (!ranges)
+        return false;
+    view_ = std::make_unique<PlotView>(*ranges);
+    listFirstCurves(*graph_);
+    rebuildLegend();
+    legendShownAtOpen_ = graph_->curveCount() > 0 && graph_->ShowLegend;
+    legendBox_->setVisible(legendShownAtOpen_ && !legend_.empty());
+    relayout(true);
+    return true;
+}
+
+void TPlotForm::rebuildLegend() {
+    legend_ = legendEntries(*graph_);
+    legendBox_->setEntries(legend_);
+    fitLegend(false);
+    rebuildCurveItems();
+}
+
+void TPlotForm::rebuildCurveItems() {
+    for (QAction* item : menu_.curveItems) {
+        menu_.plot->removeAction(item);
+        item->deleteLater();
+    }
+    menu_.curveItems.clear();
+    for (int k = 0; k < int(legend_.size()); ++k) {
+        const LegendEntry& entry = legend_[std::size_t(k)];
+        QAction* item = menu_.plot->addAction(menuText(entry.text));
+        item->setCheckable(true);
+        item->setChecked(entry.curve < graph_->curveCount() && graph_->curve(entry.curve).drawn);
+        connect(item, &QAction::triggered, this, [this, k] { toggleEntry(k); });
+        menu_.curveItems.append(item);
+    }
+}
+
+void TPlotForm::fitLegend(bool fromNarrow) {
+    if (fromNarrow)
+        legendBox_->resetWidth();
+    legendBox_->fitToEntries();
+}
+
+PlotLayout TPlotForm::layout() const {
+    return screenLayout(*graph_, canvas_->size(), canvas_->logicalDpiX(), canvas_->logicalDpiY());
+}
+
+void TPlotForm::relayout(bool placeLegend) {
+    if (placeLegend)
+        legendFollowsCorner_ = true;
+    const QSize legendSize = legendBox_->size();
+    QPoint topLeft = legendBox_->pos();
+    if (legendFollowsCorner_)
+        topLeft = legendAtFreeCorner(*graph_, view_->current(), layout().plot, legendSize);
+    legendBox_->move(legendKeptInside(topLeft, legendSize, canvas_->size()));
+    repaintGraph();
+}
+
+void TPlotForm::repaintGraph() {
+    canvas_->update();
+    legendBox_->update();
+}
+
+void TPlotForm::canvasResized() {
+    relayout(false);
+}
+
+void TPlotForm::closeWindow() {
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        subWindow->close();
+        return;
+    }
+    hide();
+    deleteLater();
+}
+
+void TPlotForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (maximizedOnce_)
+        return;
+    maximizedOnce_ = true;
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        subWindow->showMaximized();
+    canvas_->setFocus();
+}
+
+void TPlotForm::paintCanvas(QPainter& painter) {
+    GraphPainter(*graph_, view_->current(), layout()).paint(painter, OutputMode::Screen);
+}
+
+void TPlotForm::mousePressed(QMouseEvent* event) {
+    const PlotLayout current = layout();
+    const QPoint point = event->position().toPoint();
+    if (!current.plot.contains(point))
+        return;
+    if (event->button() == Qt::LeftButton) {
+        zooming_ = true;
+        zoomAnchor_ = point;
+        rubberBand_->setGeometry(QRect(point, QSize(1, 1)));
+        rubberBand_->show();
+    } else if (event->button() == Qt::RightButton) {
+        const PlotTransform map(view_->current(), current.plot, graph_->XOnTop);
+        view_->zoomOut(map.toWorld(point));
+        repaintGraph();
+    }
+}
+
+void TPlotForm::mouseMoved(QMouseEvent* event) {
+    const PlotLayout current = layout();
+    const QPoint point = current.plot.clamped(event->position().toPoint());
+    const TFloatPoint world =
+        PlotTransform(view_->current(), current.plot, graph_->XOnTop).toWorld(point);
+    setWindowTitle(graph_->Caption + QStringLiteral(" X: ") + graphNumber(world.X, 5) +
+                   QStringLiteral(" Y: ") + graphNumber(world.Y, 5));
+    if (zooming_)
+        rubberBand_->setGeometry(QRect(zoomAnchor_, point).normalized());
+}
+
+void TPlotForm::mouseReleased(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !zooming_)
+        return;
+    zooming_ = false;
+    rubberBand_->hide();
+    const QPoint released = event->position().toPoint();
+    if (released.x() == zoomAnchor_.x() || released.y() == zoomAnchor_.y())
+        return;
+    const PlotLayout current = layout();
+    const PlotTransform map(view_->current(), current.plot, graph_->XOnTop);
+    view_->zoomTo(map.toWorld(zoomAnchor_), map.toWorld(current.plot.clamped(released)));
+    repaintGraph();
+}
+
+void TPlotForm::toggleEntry(int k) {
+    if (k < 0 || k >= int(legend_.size()))
+        return;
+    const int curve = legend_[std::size_t(k)].curve;
+    if (curve >= graph_->curveCount())
+        return;
+    graph_->curve(curve).drawn = !graph_->curve(curve).drawn;
+    if (k < menu_.curveItems.size())
+        menu_.curveItems[k]->setChecked(graph_->curve(curve).drawn);
+    repaintGraph();
+}
+
+void TPlotForm::toggleLegend() {
+    graph_->ShowLegend = !graph_->ShowLegend;
+    legendBox_->setVisible(graph_->ShowLegend && !legend_.empty());
+}
+
+void TPlotForm::toggleSoilLayer() {
+    graph_->ShowLayers = !graph_->ShowLayers;
+    relayout(true);
+}
+
+void TPlotForm::setMarkers(int interval) {
+    graph_->Markers = interval;
+    repaintGraph();
+}
+
+void TPlotForm::setFontSize(int sizeFont) {
+    graph_->SizeFont = sizeFont;
+    legendBox_->setFontPoints(sizeFont * graph_->LegendFont / 10);
+    fitLegend(true);
+    relayout(true);
+}
+
+void TPlotForm::setLineWidth(int widthLine) {
+    graph_->WidthLine = widthLine;
+    repaintGraph();
+}
+
+void TPlotForm::editGraphTitle() {
+    TfrmGraphCaption dialog(this);
+    dialog.setText(graph_->graphTitle);
+    dialog.setOnTop(graph_->titleOnTop);
+    plotDialogs().exec(dialog);
+    graph_->graphTitle = dialog.text();
+    graph_->titleOnTop = dialog.onTop();
+    relayout(false);
+}
+
+void TPlotForm::editLegend() {
+    QStringList names;
+    for (int i = 0; i < graph_->curveCount(); ++i)
+        names.append(graph_->displayName(i));
+    TfrmLineNames dialog(names, this);
+    if (plotDialogs().exec(dialog) != QDialog::Accepted)
+        return;
+    const QStringList edited = dialog.names();
+    for (int i = 0; i < graph_->curveCount() && i < edited.size(); ++i)
+        graph_->curve(i).name = edited[i];
+    for (int k = 0; k < int(legend_.size()); ++k) {
+        LegendEntry& entry = legend_[std::size_t(k)];
+        if (entry.curve < edited.size())
+            entry.text = edited[entry.curve];
+        if (k < menu_.curveItems.size())
+            menu_.curveItems[k]->setText(menuText(entry.text));
+    }
+    legendBox_->setEntries(legend_);
+    fitLegend(false);
+    relayout(false);
+}
+
+void TPlotForm::editActiveCurves() {
+    QStringList names;
+    QStringList flags;
+    for (int i = 0; i < graph_->curveCount(); ++i) {
+        names.append(graph_->displayName(i));
+        flags.append(graph_->curve(i).listed ? TfrmActiveLines::yesFlag : TfrmActiveLines::noFlag);
+    }
+    TfrmActiveLines dialog(names, flags, this);
+    if (plotDialogs().exec(dialog) != QDialog::Accepted)
+        return;
+    const QStringList chosen = dialog.flags();
+    for (int i = 0; i < graph_->curveCount() && i < chosen.size(); ++i)
+        graph_->curve(i).listed = chosen[i] == TfrmActiveLines::yesFlag;
+    rebuildLegend();
+    legendBox_->setVisible(graph_->ShowLegend && graph_->curveCount() > 0 && !legend_.empty());
+    relayout(false);
+}
+
+GraphPage TPlotForm::currentPage() const {
+    GraphPage page;
+    page.graph = graph_;
+    page.ranges = view_->current();
+    page.legend = legend_;
+    page.showLegend = graph_->ShowLegend;
+    page.windowLegendTopLeft = legendBox_->pos();
+    page.windowSize = canvas_->size();
+    page.margins = {pageSetup_.MarginLeft(), pageSetup_.MarginTop(), pageSetup_.MarginRight(),
+                    pageSetup_.MarginBottom()};
+    return page;
+}
+
+QPrinter& TPlotForm::printer() {
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TPlotForm::print() {
+    if (plotDialogs().printerInstalled())
+        printOnPrinter();
+    else
+        printToPdfFile();
+    repaintGraph();
+}
+
+void TPlotForm::printOnPrinter() {
+    QPrinter& target = printer();
+    QPrintDialog dialog(&target, this);
+    if (plotDialogs().exec(dialog) != QDialog::Accepted)
+        return;
+    target.setDocName(graph_->Caption);
+    target.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&target)) {
+        platform::messageBoxes().information(printingFailed);
+        return;
+    }
+    const int dpi = target.resolution();
+    QPageLayout page = target.pageLayout();
+    page.setUnits(QPageLayout::Point);
+    const QMarginsF least = page.minimumMargins();
+    const auto pixels = [dpi](double points) { return int(std::ceil(points * dpi / 72)); };
+    paintGraphPage(painter, currentPage(), page.fullRectPixels(dpi).size(), dpi,
+                   QMargins(pixels(least.left()), pixels(least.top()), pixels(least.right()),
+                            pixels(least.bottom())));
+    if (!painter.end())
+        platform::messageBoxes().information(printingFailed);
+}
+
+void TPlotForm::printToPdfFile() {
+    platform::SaveFileRequest request;
+    request.title = QStringLiteral("Print to PDF File");
+    request.filters = QStringList{QStringLiteral("PDF document (*.pdf)")};
+    request.fileName = fileNameFor(*graph_, ".pdf");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const std::optional<QString> file = platform::fileDialogs().saveFileName(request);
+    if (!file)
+        return;
+    const QPageSize paper =
+        pageSetup_.PaperWidth() > 0 && pageSetup_.PaperLength() > 0
+            ? QPageSize(QSizeF(pageSetup_.PaperWidth() / 1000.0, pageSetup_.PaperLength() / 1000.0),
+                        QPageSize::Inch, QString(), QPageSize::FuzzyMatch)
+            : defaultPaper();
+    const QByteArray pdf = graphPdf(currentPage(), paper);
+    if (pdf.isEmpty()) {
+        platform::messageBoxes().information(printingFailed);
+        return;
+    }
+    try {
+        project::writeFileSafely(*file, pdf);
+    } catch (const project::EInOutError& failure) {
+        platform::messageBoxes().information(failure.message());
+    }
+}
+
+void TPlotForm::pageSetup() {
+    pageSetup_.Execute(printer(), this);
+}
+
+std::optional<QImage> TPlotForm::drawnPicture() {
+    TdlgFormat dialog(this);
+    const int result = plotDialogs().exec(dialog);
+    if (result == TdlgFormat::Aborted) {
+        platform::messageBoxes().information(notEnoughMemory);
+        return std::nullopt;
+    }
+    if (result != QDialog::Accepted || dialog.bitmap().isNull())
+        return std::nullopt;
+    QImage image = dialog.bitmap();
+    const GraphPage page = currentPage();
+    const PixelBox area{0, 0, image.width(), image.height()};
+    paintGraphImage(image, *graph_, page.ranges,
+                    page.showLegend ? legend_ : std::vector<LegendEntry>{},
+                    legendOnTarget(*page.windowLegendTopLeft, page.windowSize, area));
+    return image;
+}
+
+void TPlotForm::saveToDisk() {
+    platform::SaveFileRequest request;
+    request.title = QStringLiteral("Save To Disk");
+    request.filters =
+        QStringList{QStringLiteral("PNG picture (*.png)"), QStringLiteral("Bitmap (*.bmp)")};
+    request.fileName = fileNameFor(*graph_, ".png");
+    request.defaultSuffix = QStringLiteral("png");
+    const std::optional<QString> file = platform::fileDialogs().saveFileName(request);
+    if (!file)
+        return;
+    const std::optional<QImage> image = drawnPicture();
+    if (!image)
+        return;
+    const bool bitmap =
+        QFileInfo(*file).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    try {
+        project::writeFileSafely(
+            *file, [&](QIODevice& device) { return image->save(&device, bitmap ? "BMP" : "PNG"); });
+    } catch (const project::EInOutError& failure) {
+        platform::messageBoxes().information(failure.message());
+    }
+}
+
+void TPlotForm::copyToClipboard() {
+    const std::optional<QImage> image = drawnPicture();
+    if (image)
+        QGuiApplication::clipboard()->setImage(*image);
+}
+
+} // namespace veska::graphs

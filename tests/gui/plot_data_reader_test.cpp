@@ -1,0 +1,260 @@
+#include "graphs/graph_layers.h"
+#include "graphs/plot_data_reader.h"
+#include "graphs/program_graphs.h"
+#include "project/word_reader.h"
+#include "project_fixture_test.h"
+
+#include <QSignalSpy>
+#include <vector>
+
+namespace {
+
+using project_fixture::failure;
+using veska::TFloatPoint;
+using veska::TGraphPlot;
+using veska::graphs::ProgramGraphs;
+using veska::project::TWordReader;
+
+// A plot-data file as the library lays it out. In block b (0-based), the
+// capacity row j holds the depth j + 1 and then 1000 b + 10 j + c for the
+// values c = 1 ... 6 (1 ... 4 and one unused in the older layout); row k of
+// settlement set s holds the load 100 b + 10 s + k, the movement k / 2 + s
+// and the tip's two values.
+QByteArray plotFile(int diameters, int bounds, const std::vector<int>& rows,
+                    bool currentLayout = true) {
+    QByteArray text;
+    const auto number = [&text](double value) { text += ' ' + QByteArray::number(value); };
+    for (std::size_t b = 0; b < rows.size(); ++b) {
+        text += QByteArray::number(diameters) + ' ' + QByteArray::number(rows[b]) + ' ' +
+                QByteArray::number(bounds) + '\n';
+        for (int j = 0; j < rows[b]; ++j) {
+            number(j + 1);
+            for (int c = 1; c <= (currentLayout ? 6 : 4); ++c)
+                number(1000.0 * double(b) + 10 * j + c);
+            text += '\n';
+        }
+        for (int s = 0; s < (bounds > 1 ? 3 : 1); ++s)
+            for (int k = 1; k <= 15; ++k) {
+                number(100.0 * double(b) + 10 * s + k);
+                number(k / 2.0 + s);
+                number(-1);
+                number(-2);
+                text += '\n';
+            }
+    }
+    return text;
+}
+
+class PlotDataReaderTest : public project_fixture::ProjectTest {
+  protected:
+    PlotDataReaderTest() {
+        data.MinDiameter = 2;
+        D().SetRowCount(1);
+    }
+
+    // Reads `text`; the message of the failure, or empty.
+    QString read(const QByteArray& text) {
+        const QString message = failure([&] {
+            TWordReader reader = TWordReader::FromBytes(text);
+            veska::graphs::readPlotData(reader, data, graphs);
+        });
+        return message == QStringLiteral("(no failure)") ? QString() : message;
+    }
+
+    static std::vector<QString> names(const TGraphPlot& plot) {
+        std::vector<QString> result;
+        for (int i = 0; i < plot.curveCount(); ++i)
+            result.push_back(plot.curve(i).name);
+        return result;
+    }
+
+    ProgramGraphs graphs;
+    QSignalSpy loaded{&graphs, &ProgramGraphs::resultsLoaded};
+};
+
+TEST_F(PlotDataReaderTest, BlocksFillTheCurvesOfEveryDiameter) {
+    // The third diameter has fewer rows than the first: it repeats its last.
+    ASSERT_EQ(read(plotFile(3, 3, {4, 4, 2})), QString());
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(data.SettlementCurves, 3);
+    const std::vector<QString> diameters{"Dia=2 ft", "Dia=2.5 ft", "Dia=3 ft"};
+    TGraphPlot* const capacity[] = {&graphs.pltSkin,   &graphs.pltTip,   &graphs.pltTotal,
+                                    &graphs.FSpltSkin, &graphs.FSpltTip, &graphs.FSpltTotal};
+    for (TGraphPlot* plot : capacity) {
+        EXPECT_EQ(names(*plot), diameters) << plot->XCaption.toStdString();
+        EXPECT_EQ(plot->pointsPerCurve(), 4);
+    }
+    for (TGraphPlot* plot : {&graphs.pltAxial, &graphs.pltUpper, &graphs.pltLower}) {
+        EXPECT_EQ(names(*plot), diameters) << plot->XCaption.toStdString();
+        EXPECT_EQ(plot->pointsPerCurve(), 16);
+    }
+    for (int c = 0; c < 6; ++c) {
+        TGraphPlot& plot = *capacity[c];
+        EXPECT_EQ(plot.point(1, 3), (TFloatPoint{1030.0 + c + 1, 4})) << c;
+        EXPECT_EQ(plot.point(2, 1), (TFloatPoint{2010.0 + c + 1, 2})) << c;
+        EXPECT_EQ(plot.point(2, 3), plot.point(2, 1)) << c;
+    }
+    // Settlement curves start at (0, 0); the trend, upper and lower sets
+    // follow one another in every block.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(graphs.pltAxial.point(i, 0), (TFloatPoint{0, 0}));
+        EXPECT_EQ(graphs.pltAxial.point(i, 15), (TFloatPoint{100.0 * i + 15, 7.5}));
+        EXPECT_EQ(graphs.pltUpper.point(i, 1), (TFloatPoint{100.0 * i + 11, 1.5}));
+        EXPECT_EQ(graphs.pltLower.point(i, 15), (TFloatPoint{100.0 * i + 35, 9.5}));
+    }
+    // The combined graphs show the first diameter.
+    EXPECT_EQ(names(graphs.pltCombine),
+              (std::vector<QString>{"  Skin Friction", "  Tip Resistance", "  Total Capacity"}));
+    EXPECT_EQ(names(graphs.pltCombineD), names(graphs.pltCombine));
+    EXPECT_EQ(names(graphs.pltCombinedSettle),
+              (std::vector<QString>{"  Trend (Averaged)", "  Upper Bound", "  Lower Bound"}));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(graphs.pltCombine.curve(k).points, capacity[k]->curve(0).points);
+        EXPECT_EQ(graphs.pltCombineD.curve(k).points, capacity[3 + k]->curve(0).points);
+    }
+    EXPECT_EQ(graphs.pltCombinedSettle.curve(1).points, graphs.pltUpper.curve(0).points);
+    EXPECT_EQ(graphs.pltCombinedSettle.pointsPerCurve(), 16);
+    EXPECT_EQ(graphs.FSpltSkin.XCaption, QStringLiteral("Side Resistance/F.S. "));
+    EXPECT_EQ(graphs.FSpltTip.XCaption, QStringLiteral("Tip Resistance/F.S. "));
+    EXPECT_EQ(graphs.FSpltTotal.XCaption, QStringLiteral("Total Resistance/F.S. "));
+    EXPECT_EQ(graphs.pltCombineD.XCaption, QStringLiteral("Resistance/F.S. "));
+
+    // A second load with fewer diameters keeps the curves it still needs.
+    graphs.pltSkin.curve(0).drawn = false;
+    ASSERT_EQ(read(plotFile(1, 0, {3})), QString());
+    EXPECT_EQ(graphs.pltSkin.curveCount(), 1);
+    EXPECT_FALSE(graphs.pltSkin.curve(0).drawn);
+    EXPECT_EQ(graphs.pltSkin.pointsPerCurve(), 3);
+    EXPECT_EQ(data.SettlementCurves, 0);
+}
+
+TEST_F(PlotDataReaderTest, SiLrfdUpliftProjectsNameAndCaptionTheirOwnWay) {
+    data.UnitSystem = 2;
+    data.MinDiameter = 0.6L;
+    data.DesignMethod = veska::project::design_method::lrfd;
+    data.LoadType = 2;
+    ASSERT_EQ(read(plotFile(3, 0, {2, 2, 2})), QString());
+    EXPECT_EQ(names(graphs.pltAxial),
+              (std::vector<QString>{"Dia=0.6 m", "Dia=0.752 m", "Dia=0.904 m"}));
+    EXPECT_EQ(graphs.FSpltSkin.XCaption, QStringLiteral("LRFD Side Resistance "));
+    EXPECT_EQ(graphs.FSpltTip.XCaption, QStringLiteral("Self-Weight"));
+    EXPECT_EQ(graphs.FSpltTotal.XCaption, QStringLiteral("LRFD Total Resistance "));
+    EXPECT_EQ(graphs.pltCombineD.XCaption, QStringLiteral("LRFD Resistance "));
+    EXPECT_EQ(graphs.pltCombine.curve(1).name, QStringLiteral("  Self-Weight"));
+    EXPECT_EQ(graphs.pltCombineD.curve(1).name, QStringLiteral("  Self-Weight"));
+    // Uplift draws the shaft's weight in place of the tip's allowable value.
+    EXPECT_EQ(graphs.FSpltTip.point(1, 1).X, graphs.pltTip.point(1, 1).X);
+    EXPECT_EQ(graphs.FSpltTotal.point(1, 1).X, 1016.0);
+    for (TGraphPlot* plot : graphs.all())
+        EXPECT_EQ(plot->Units(), 2);
+    // Without bounds only the trend set is read; the bound curves still
+    // start at (0, 0).
+    EXPECT_EQ(graphs.pltAxial.point(2, 15), (TFloatPoint{215, 7.5}));
+    EXPECT_EQ(graphs.pltUpper.point(2, 0), (TFloatPoint{0, 0}));
+    EXPECT_EQ(graphs.pltUpper.pointsPerCurve(), 16);
+}
+
+TEST_F(PlotDataReaderTest, OlderLayoutDividesByTheFactorsOfSafety) {
+    data.CurrentLayout = false;
+    data.SafetySide = 2;
+    data.SafetyBase = 4;
+    ASSERT_EQ(read(plotFile(2, 3, {2, 2}, false)), QString());
+    EXPECT_EQ(graphs.pltTotal.point(1, 1), (TFloatPoint{1013, 2}));
+    EXPECT_EQ(graphs.FSpltSkin.point(1, 1).X, 1011.0 / 2);
+    EXPECT_EQ(graphs.FSpltTip.point(1, 1).X, 1012.0 / 4);
+    EXPECT_EQ(graphs.FSpltTotal.point(1, 1).X, 1011.0 / 2 + 1012.0 / 4);
+    EXPECT_EQ(graphs.pltLower.point(1, 15), (TFloatPoint{135, 9.5}));
+
+    data.LoadType = 2;
+    data.SafetySide = 0; // no division by zero: the value stays
+    ASSERT_EQ(read(plotFile(1, 0, {2}, false)), QString());
+    EXPECT_EQ(graphs.FSpltTip.point(0, 1).X, 12.0);
+    EXPECT_EQ(graphs.FSpltSkin.point(0, 1).X, 11.0);
+}
+
+TEST_F(PlotDataReaderTest, TipCurveEndingAtZeroKeepsATinyValue) {
+    const QByteArray text = "1 2 0\n0 0 0 0 0 0 0\n5 1 0 1 1 0 1\n" +
+                            plotFile(1, 0, {0}).mid(QByteArray("1 0 0\n").size());
+    ASSERT_EQ(read(text), QString());
+    EXPECT_EQ(graphs.pltTip.point(0, 1), (TFloatPoint{0.00001, 5}));
+    EXPECT_EQ(graphs.pltTip.point(0, 0), (TFloatPoint{0, 0}));
+}
+
+TEST_F(PlotDataReaderTest, DepthGraphsShowTheLayersOfTheProject) {
+    fillEverySoilType();
+    ASSERT_EQ(read(plotFile(1, 0, {2})), QString());
+    const struct {
+        const char* label;
+        int pattern;
+    } expected[] = {{" SAND ", 7},
+                    {" CLAY ", 1},
+                    {" SHALE ", 8},
+                    {" ROCK ", 9},
+                    {" DECOMPOSED ROCK ", 4},
+                    {" WEAK ROCK ", 10},
+                    {" ROCK ", 9},
+                    {" GW ", 11},
+                    {" GRAVEL ", 12}};
+    for (TGraphPlot* plot :
+         {&graphs.pltSkin, &graphs.pltTip, &graphs.pltTotal, &graphs.FSpltSkin, &graphs.FSpltTip,
+          &graphs.FSpltTotal, &graphs.pltCombine, &graphs.pltCombineD}) {
+        ASSERT_EQ(plot->layerCount(), 9);
+        for (int r = 0; r < 9; ++r) {
+            EXPECT_EQ(plot->layer(r).name, QLatin1String(expected[r].label)) << r;
+            EXPECT_EQ(plot->layerPoint(r, 0),
+                      (TFloatPoint{double(expected[r].pattern), 5.0 * (r + 1)}))
+                << r;
+        }
+    }
+    for (TGraphPlot* plot : {&graphs.pltAxial, &graphs.pltUpper, &graphs.pltCombinedSettle})
+        EXPECT_EQ(plot->layerCount(), 0);
+    EXPECT_EQ(veska::graphs::layerLook(0, 4).label, QStringLiteral("LAYER 4"));
+
+    // A graph without points gets no layers.
+    TGraphPlot empty;
+    empty.setCurveCount(1);
+    veska::graphs::AddLayersGraphPlot(empty, D());
+    EXPECT_EQ(empty.layerCount(), 0);
+}
+
+TEST_F(PlotDataReaderTest, FilesThatDoNotHoldTheirCountsFailWithTheReadersMessage) {
+    const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
+    const QByteArray whole = plotFile(2, 3, {3, 3});
+    const struct {
+        const char* what;
+        QByteArray text;
+        QString message;
+    } cases[] = {
+        {"empty file", "", incomplete},
+        {"header only", "2 5 3\n", incomplete},
+        {"cut in the second block", whole.left(whole.size() - 200), incomplete},
+        {"a word that is no number", whole.left(12) + "x.5" + whole.mid(15),
+         QStringLiteral("Error on Line 2 Item 3\rA floating point number was expected but not "
+                        "found.")},
+        {"a fractional count", "2.5 3 3\n" + whole.mid(6),
+         QStringLiteral("Error on Line 1 Item 1\rAn integer was expected but not found.")},
+        {"no diameters", "0 3 3\n", incomplete},
+        {"no rows", "1 0 0\n" + plotFile(1, 0, {0}).mid(6), incomplete},
+        {"a later block without rows", plotFile(2, 0, {2, 0}), incomplete},
+        {"counts beyond the file", "2000000000 2000000000 3\n" + whole.mid(6), incomplete},
+    };
+    for (const auto& c : cases) {
+        ProgramGraphs fresh;
+        QSignalSpy freshLoaded(&fresh, &ProgramGraphs::resultsLoaded);
+        const QString message = failure([&] {
+            TWordReader reader = TWordReader::FromBytes(c.text);
+            veska::graphs::readPlotData(reader, data, fresh);
+        });
+        EXPECT_EQ(message, c.message) << c.what;
+        EXPECT_EQ(freshLoaded.count(), 0) << c.what;
+        EXPECT_LE(fresh.pltSkin.curveCount(), 2) << c.what;
+    }
+    // What was read before the failure stays.
+    EXPECT_EQ(read(whole.left(whole.size() - 200)), incomplete);
+    EXPECT_EQ(graphs.pltSkin.point(0, 2), (TFloatPoint{21, 3}));
+    EXPECT_EQ(data.SettlementCurves, 3);
+    EXPECT_NE(failure([&] { veska::graphs::readPlotData(path("missing.vkp"), data, graphs); }),
+              QStringLiteral("(no failure)"));
+}
+
+} // namespace
