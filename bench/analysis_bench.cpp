@@ -1,5 +1,7 @@
 // Time of one complete analysis run (input, capacity, load-settlement, all
-// output files) of a large and a small bundled project.
+// output files) of each bundled example. bench/callgrind-count.sh gives the
+// instruction count of the large one, a figure that does not depend on the
+// machine's load.
 #include "entry/veska.h"
 
 #include <benchmark/benchmark.h>
@@ -52,11 +54,21 @@ void LargeProfile(benchmark::State& state) {
     runExample(state, "large_profile_en.vkd");
 }
 // 3 layers over 60 ft, 3 diameters.
-void SmallProfile(benchmark::State& state) {
+void ClayOverSand(benchmark::State& state) {
     runExample(state, "clay_over_sand_en.vkd");
+}
+// Clay over weak rock over strong rock: the socket method.
+void RockSocket(benchmark::State& state) {
+    runExample(state, "rock_socket_en.vkd");
+}
+// SI units, the length for a design load sought, LRFD.
+void SIDesignLoad(benchmark::State& state) {
+    runExample(state, "si_design_load.vkd");
 }
 
 } // namespace
 
 BENCHMARK(LargeProfile)->Unit(benchmark::kMillisecond);
-BENCHMARK(SmallProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClayOverSand)->Unit(benchmark::kMillisecond);
+BENCHMARK(RockSocket)->Unit(benchmark::kMillisecond);
+BENCHMARK(SIDesignLoad)->Unit(benchmark::kMillisecond);

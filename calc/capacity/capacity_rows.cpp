@@ -4,6 +4,7 @@
 #include "capacity/capacity_walk.h"
 #include "capacity/report_tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veska {
@@ -28,29 +29,57 @@ void recordTipLayer(CapacityState& cap, const AnalysisInput& in, int tip, float 
 
 } // namespace
 
+std::vector<float> baseZoneWeights(int N2) {
+    std::vector<float> weights;
+    for (int k = 0; k < N2; ++k) {
+        const float x = static_cast<float>(k) / static_cast<float>(N2);
+        weights.push_back(x <= 0.5f ? 0.6f * x / 0.5f : 0.6f * (2.0f - x) / 1.5f);
+    }
+    return weights;
+}
+
 float averagedBase(const DepthArrays& z, float D, long nb, long i, int N2) {
+    return averagedBase(z, D, nb, i, baseZoneWeights(N2));
+}
+
+float averagedBase(const DepthArrays& z, float D, long nb, long i,
+                   const std::vector<float>& weights) {
     const long m0 = nb + i + 1;
     if (D < 1.0f) {
         return z.QBZ.get(m0);
     }
     const bool soilTip = z.ROCKZ.get(m0) == 1.0f;
-    float remembered = 0.0f;
-    float sumW = 0.0f;
-    float sumWQ = 0.0f;
-    for (long m = m0; m <= nb + i + N2; ++m) {
-        const float x = static_cast<float>(m - m0) / static_cast<float>(N2);
-        const float w = x <= 0.5f ? 0.6f * x / 0.5f : 0.6f * (2.0f - x) / 1.5f;
-        float q = z.QBZ.get(m);
-        if (z.ROCKZ.get(m) == 1.0f) {
-            remembered = q;
-        } else if (soilTip) {
-            q = remembered;
+    // The zone's feet from base resistance qAt(k) and soil flag soilAt(k) of
+    // its foot k.
+    auto average = [&](auto qAt, auto soilAt) {
+        float remembered = 0.0f;
+        float sumW = 0.0f;
+        float sumWQ = 0.0f;
+        for (std::size_t k = 0; k < weights.size(); ++k) {
+            const float w = weights[k];
+            float q = qAt(k);
+            if (soilAt(k)) {
+                remembered = q;
+            } else if (soilTip) {
+                q = remembered;
+            }
+            sumW += w;
+            sumWQ += w * q;
         }
-        sumW += w;
-        sumWQ += w * q;
+        // A zone of a single foot has no weight: that foot alone stands for it.
+        return sumW > 0.0f ? sumWQ / sumW : z.QBZ.get(m0);
+    };
+    const long end = m0 + static_cast<long>(weights.size());
+    if (m0 >= 0 && end <= z.QBZ.size() && end <= z.ROCKZ.size()) {
+        // All inside the series: read them directly.
+        const float* qbz = z.QBZ.data() + m0;
+        const float* rockz = z.ROCKZ.data() + m0;
+        return average([qbz](std::size_t k) { return qbz[k]; },
+                       [rockz](std::size_t k) { return rockz[k] == 1.0f; });
     }
-    // A zone of a single foot has no weight: that foot alone stands for it.
-    return sumW > 0.0f ? sumWQ / sumW : z.QBZ.get(m0);
+    const auto at = [m0](std::size_t k) { return m0 + static_cast<long>(k); };
+    return average([&](std::size_t k) { return z.QBZ.get(at(k)); },
+                   [&](std::size_t k) { return z.ROCKZ.get(at(k)) == 1.0f; });
 }
 
 int tipLayerOf(const AnalysisInput& in, float L) {
@@ -89,10 +118,22 @@ RowsEnd runRows(CapacityStage& stage) {
     cap.handover.HbPlusBS = g.Hb + cap.BSwork;
     cap.handover.dRatio = cap.dRatio;
     int previousTip = 1;
+    int countedTip = 0; // the previous tip whose layers of type above 3 rockLike counts
+    int rockLike = 0;
     RowsEnd end = RowsEnd::NoRows;
 
+    // The rows go to the console (and the report) in one piece after the
+    // loop: nothing else is written there meanwhile.
+    std::string text;
+    if (last >= cap.firstRowIndex) {
+        // Room for the rows of a usual profile; a search may stop far sooner.
+        text.reserve(static_cast<std::size_t>(std::min(last - cap.firstRowIndex + 1, 4096L)) * 80);
+    }
+    // Only a profile deeper than the base zone has rows.
+    const std::vector<float> weights =
+        last >= cap.firstRowIndex ? baseZoneWeights(g.N2) : std::vector<float>{};
     for (long i = cap.firstRowIndex; i <= last; ++i) {
-        float qb = averagedBase(z, g.D, nb, i, g.N2);
+        float qb = averagedBase(z, g.D, nb, i, weights);
         const float qs = z.QSZ.get(i);
         const float L = z.ZZ.get(i) != 0.0f ? z.ZZ.get(i) : static_cast<float>(i);
         const float vz = z.VZ.get(i);
@@ -132,18 +173,18 @@ RowsEnd runRows(CapacityStage& stage) {
         z.ZZIN.set(i, z.ZZ.get(i) * 12.0f);
         cap.lastRowIndex = i;
 
-        const std::string text = formatResultRow(si, row);
-        stage.streams.toConsole(text);
-        if (in.ICONTROL == 1) {
-            stage.streams.toReport(text);
-        }
+        appendResultRow(text, si, row);
         cap.rows.push_back(row);
 
-        int rockLike = 0;
-        for (int I = 2; I <= previousTip && I <= kLayerEntries; ++I) {
-            if (in.ISOIL[I] > 3) {
-                ++rockLike;
+        // Counted afresh only when the previous tip layer changes.
+        if (previousTip != countedTip) {
+            rockLike = 0;
+            for (int I = 2; I <= previousTip && I <= kLayerEntries; ++I) {
+                if (in.ISOIL[I] > 3) {
+                    ++rockLike;
+                }
             }
+            countedTip = previousTip;
         }
         in.NROCKLIKE = rockLike;
         previousTip = tip;
@@ -174,6 +215,10 @@ RowsEnd runRows(CapacityStage& stage) {
         recordTipLayer(cap, in, tip, L - cap.BSwork - g.Hb, qs);
         cap.handover.tipDepth = L;
         end = RowsEnd::NoStop;
+    }
+    stage.streams.toConsole(text);
+    if (in.ICONTROL == 1) {
+        stage.streams.toReport(text);
     }
     cap.handover.end = end;
     return end;

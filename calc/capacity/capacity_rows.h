@@ -4,6 +4,8 @@
 
 #include "capacity/capacity_state.h"
 
+#include <vector>
+
 namespace veska {
 
 struct CapacityStage;
@@ -12,6 +14,11 @@ struct CapacityStage;
 // the foot values over two base diameters below it, keeping rock below a tip
 // in soil out of the mean.
 float averagedBase(const DepthArrays& z, float D, long nb, long i, int N2);
+// The same with the weights of the N2 feet of the zone (baseZoneWeights),
+// for the rows of a diameter, which share them.
+float averagedBase(const DepthArrays& z, float D, long nb, long i,
+                   const std::vector<float>& weights);
+std::vector<float> baseZoneWeights(int N2);
 
 // Tip layer of a shaft of length L: the first layer whose bottom lies deeper;
 // NLAYER + 1 when none does.

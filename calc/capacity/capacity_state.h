@@ -26,6 +26,8 @@ class DepthSeries {
         }
     }
     long size() const { return static_cast<long>(v_.size()); }
+    // Entries 0 to size() - 1, for reading a stretch known to lie inside.
+    const float* data() const { return v_.data(); }
     void growTo(long n) {
         if (n > size()) {
             v_.resize(static_cast<size_t>(n), 0.0f);

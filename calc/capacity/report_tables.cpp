@@ -4,24 +4,50 @@
 #include "capacity/capacity_stage.h"
 #include "format/fortran_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace veska {
 
 namespace {
 
-const char* columnHeader(bool si, bool uplift, bool lrfd) {
+// The column headers of the eight variants, each parsed when first used.
+const fmt::Layout& columnHeader(bool si, bool uplift, bool lrfd) {
     using namespace layouts;
-    if (si) {
-        if (uplift) {
-            return lrfd ? kHeaderSIUpliftLRFD : kHeaderSIUpliftASD;
-        }
-        return lrfd ? kHeaderSICompressionLRFD : kHeaderSICompressionASD;
+    switch ((si ? 4 : 0) + (uplift ? 2 : 0) + (lrfd ? 1 : 0)) {
+    case 7: {
+        static const fmt::Layout header(kHeaderSIUpliftLRFD);
+        return header;
     }
-    if (uplift) {
-        return lrfd ? kHeaderENUpliftLRFD : kHeaderENUpliftASD;
+    case 6: {
+        static const fmt::Layout header(kHeaderSIUpliftASD);
+        return header;
     }
-    return lrfd ? kHeaderENCompressionLRFD : kHeaderENCompressionASD;
+    case 5: {
+        static const fmt::Layout header(kHeaderSICompressionLRFD);
+        return header;
+    }
+    case 4: {
+        static const fmt::Layout header(kHeaderSICompressionASD);
+        return header;
+    }
+    case 3: {
+        static const fmt::Layout header(kHeaderENUpliftLRFD);
+        return header;
+    }
+    case 2: {
+        static const fmt::Layout header(kHeaderENUpliftASD);
+        return header;
+    }
+    case 1: {
+        static const fmt::Layout header(kHeaderENCompressionLRFD);
+        return header;
+    }
+    default: {
+        static const fmt::Layout header(kHeaderENCompressionASD);
+        return header;
+    }
+    }
 }
 
 // Lengths that meet a bound of the printing-increment rows within this much
@@ -60,15 +86,14 @@ void writeShaftBlock(CapacityStage& stage) {
     }
     const bool lrfd = in.IDESIGN == 1;
     stage.streams.both(lrfd ? kLegendLRFD.write() : kLegendASD.write());
-    // Parsed per call: eight variants, written once per diameter.
-    stage.streams.both(fmt::format(columnHeader(si, in.ILOAD == 2, lrfd)));
+    stage.streams.both(columnHeader(si, in.ILOAD == 2, lrfd).write());
 }
 
-std::string formatResultRow(bool si, const ResultRow& r) {
+void appendResultRow(std::string& out, bool si, const ResultRow& r) {
     static const fmt::Layout kEnglish("(1X,F8.1,1X,F8.2,F9.2,F9.2,F9.2,2F9.2,1X,F9.2)");
     static const fmt::Layout kSI("(1X,F8.1,1X,F8.1,F9.1,F9.1,F9.1,2F9.1,1X,F9.2)");
-    return (si ? kSI : kEnglish)
-        .write({r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.col8});
+    (si ? kSI : kEnglish)
+        .appendTo(out, {r.length, r.volume, r.qs, r.qb, r.qu, r.col6, r.col7, r.col8});
 }
 
 void writeIncrementRows(CapacityStage& stage) {
@@ -89,6 +114,9 @@ void writeIncrementRows(CapacityStage& stage) {
     const long roundedTops = roundHalfUp(in.BS) + roundHalfUp(in.TOPLENG);
     const DepthArrays& z = cap.z;
 
+    std::string text; // all rows, written at once
+    text.reserve(n > 0.0f ? static_cast<std::size_t>(std::min(n, 4096.0f)) * 80 : 0);
+    long a = 1; // the row at or above the increment, searched on from the last
     for (long k = 1; static_cast<float>(k) <= n; ++k) {
         const float zp = static_cast<float>(k) * in.OUTINC;
         if (zp > lb + kRowTie) {
@@ -110,7 +138,6 @@ void writeIncrementRows(CapacityStage& stage) {
         if (nrow == 1) {
             out = rows[0];
         } else {
-            long a = 1;
             while (a < nrow - 1 && rows[static_cast<size_t>(a)].length < zp) {
                 ++a;
             }
@@ -148,8 +175,9 @@ void writeIncrementRows(CapacityStage& stage) {
             }
         }
         out.length = zp;
-        stage.streams.toReport(formatResultRow(si, out));
+        appendResultRow(text, si, out);
     }
+    stage.streams.toReport(text);
 }
 
 void writeIncreaseSoilDepth(CapacityStage& stage) {

@@ -14,8 +14,9 @@ struct ResultRow;
 // the console and the report.
 void writeShaftBlock(CapacityStage& stage);
 
-// One result row (report units) in the row layout of the unit system.
-std::string formatResultRow(bool si, const ResultRow& row);
+// One result row (report units) in the row layout of the unit system,
+// appended to `out`.
+void appendResultRow(std::string& out, bool si, const ResultRow& row);
 
 // Rows at every multiple of the output increment, interpolated from the
 // result rows of the current diameter; report only.

@@ -65,6 +65,12 @@ SocketResult evaluateSocket(const SocketInput& in) {
     const float ratio = in.L / in.B;
     const float root = std::sqrt(ratio);
     const float lg = std::log10(in.Ec / r.em);
+    if (!std::isfinite(lg)) {
+        // A rock modulus so small beside the shaft's that their ratio is no
+        // number leaves the model as undefined as a zero modulus does.
+        r.missing = "ELASTIC MODULUS OF THE ROCK";
+        return r;
+    }
     r.omega = 1.14f * root - 0.05f * (root - 1.0f) * lg - 0.44f;
     r.gamma = 0.37f * root - 0.15f * (root - 1.0f) * lg + 0.13f;
     if (r.gamma == 0.0f) {

@@ -1,12 +1,9 @@
 #include "format/fortran_format.h"
 
-#include "format/field_overflow.h"
+#include "format/fast_fields.h"
+#include "format/field_text.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,164 +11,38 @@ namespace veska::fmt {
 
 namespace {
 
-void appendStars(std::string& out, int width) {
-    countFieldOverflow();
-    out.append(static_cast<std::size_t>(width < 0 ? 0 : width), '*');
-}
-
-// Appends `text` right-aligned in `width` columns, or asterisks when it does not fit.
-void appendRight(std::string& out, const char* text, std::size_t size, int width) {
-    if (static_cast<int>(size) > width) {
-        appendStars(out, width);
-        return;
-    }
-    out.append(static_cast<std::size_t>(width) - size, ' ');
-    out.append(text, size);
-}
-
-// Text for values that are not numbers; they never reach a report of a sound
-// run, but the field must still have its width.
-void appendNonFinite(std::string& out, double value, int width) {
-    std::string s;
-    if (std::isnan(value)) {
-        s = "NaN";
-    } else {
-        s = width >= 9 ? "Infinity" : "Inf";
-        if (value < 0) {
-            s = "-" + s;
-        } else if (width > 9) {
-            s = "+" + s;
-        }
-    }
-    appendRight(out, s.data(), s.size(), width);
+// Appends a field of `width` columns written by put(dst); none for a width
+// below 1, though a value still counts as not fitting it.
+template <class Put> void appendField(std::string& out, int width, Put put) {
+    const std::size_t old = out.size();
+    out.resize(old + static_cast<std::size_t>(width > 0 ? width : 0));
+    put(out.data() + old);
 }
 
 } // namespace
 
 void appendF(std::string& out, double value, int width, int decimals) {
-    if (!std::isfinite(value)) {
-        appendNonFinite(out, value, width);
-        return;
-    }
-    // std::to_chars gives the same exactly rounded digits as printf, much faster.
-    char buf[400];
-    char* first = buf;
-    char* last;
-    const auto fixed =
-        std::to_chars(buf, buf + sizeof buf - 1, value, std::chars_format::fixed, decimals);
-    if (fixed.ec == std::errc()) {
-        last = fixed.ptr;
-        if (decimals == 0) {
-            *last++ = '.';
-        }
-    } else {
-        int n = std::snprintf(buf, sizeof buf, decimals == 0 ? "%#.*f" : "%.*f", decimals, value);
-        last = buf + (n < 0 ? 0 : n < static_cast<int>(sizeof buf) ? n : sizeof buf - 1);
-    }
-    if (last - first > width) {
-        // The leading zero of a value below 1 is optional.
-        if (first[0] == '0' && first[1] == '.') {
-            ++first;
-        } else if (first[0] == '-' && first[1] == '0' && first[2] == '.') {
-            first[1] = '-';
-            ++first;
-        }
-    }
-    appendRight(out, first, static_cast<std::size_t>(last - first), width);
+    appendField(out, width,
+                [&](char* dst) { putFixed(dst, value, width, decimals, Digits::Fast); });
 }
 
 void appendE(std::string& out, double value, int width, int digits) {
-    if (!std::isfinite(value)) {
-        appendNonFinite(out, value, width);
-        return;
-    }
-    if (digits < 1 || digits > 100) {
-        appendStars(out, width);
-        return;
-    }
-    // Field text: [-]0.ddd followed by E+dd, or by +ddd beyond an exponent of 99.
-    char field[128];
-    char* p = field;
-    // A negative zero keeps its sign, as in the F fields.
-    const bool negative = std::signbit(value);
-    if (negative) {
-        *p++ = '-';
-    }
-    char* zero = p;
-    *p++ = '0';
-    *p++ = '.';
-    int exponent = 0;
-    if (value == 0.0) {
-        for (int i = 0; i < digits; ++i) {
-            *p++ = '0';
-        }
-    } else {
-        char buf[160];
-        const auto sci = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                       std::chars_format::scientific, digits - 1);
-        const char* end = sci.ec == std::errc() ? sci.ptr : buf;
-        if (sci.ec != std::errc()) {
-            int n = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
-            end = buf + (n < 0 ? 0 : n);
-        }
-        // buf holds d.ddde+xx: copy the digits, then read the exponent.
-        const char* q = buf;
-        for (; q < end && *q != 'e' && *q != 'E'; ++q) {
-            if (*q >= '0' && *q <= '9') {
-                *p++ = *q;
-            }
-        }
-        if (q < end) {
-            ++q;
-            const bool minus = *q == '-';
-            if (*q == '-' || *q == '+') {
-                ++q;
-            }
-            for (; q < end; ++q) {
-                exponent = exponent * 10 + (*q - '0');
-            }
-            if (minus) {
-                exponent = -exponent;
-            }
-        }
-        exponent += 1;
-    }
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude <= 99) {
-        *p++ = 'E';
-        *p++ = exponent < 0 ? '-' : '+';
-    } else {
-        *p++ = exponent < 0 ? '-' : '+';
-        *p++ = static_cast<char>('0' + magnitude / 100 % 10);
-    }
-    *p++ = static_cast<char>('0' + magnitude / 10 % 10);
-    *p++ = static_cast<char>('0' + magnitude % 10);
-    const char* first = field;
-    if (p - first > width) {
-        // Without its leading zero when the field is too narrow for it.
-        std::memmove(zero, zero + 1, static_cast<std::size_t>(p - zero - 1));
-        --p;
-    }
-    appendRight(out, first, static_cast<std::size_t>(p - first), width);
+    appendField(out, width,
+                [&](char* dst) { putExponent(dst, value, width, digits, Digits::Fast); });
+}
+
+void appendFGeneral(std::string& out, double value, int width, int decimals) {
+    appendField(out, width,
+                [&](char* dst) { putFixed(dst, value, width, decimals, Digits::General); });
+}
+
+void appendEGeneral(std::string& out, double value, int width, int digits) {
+    appendField(out, width,
+                [&](char* dst) { putExponent(dst, value, width, digits, Digits::General); });
 }
 
 void appendI(std::string& out, long long value, int width, int minDigits) {
-    char digits[64];
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                             : static_cast<unsigned long long>(value);
-    char* end = digits + sizeof digits;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0 && p > digits + 1);
-    while (end - p < minDigits && p > digits + 1) {
-        *--p = '0';
-    }
-    if (value < 0) {
-        *--p = '-';
-    }
-    appendRight(out, p, static_cast<std::size_t>(end - p), width);
+    appendField(out, width, [&](char* dst) { putInteger(dst, value, width, minDigits); });
 }
 
 void appendA(std::string& out, std::string_view text, int width) {
@@ -374,19 +245,158 @@ bool hasData(const Item* first, const Item* last) {
     return false;
 }
 
-// Executes layout items against the values, appending record by record.
-class Writer {
-  public:
-    Writer(std::string& out, const Arg* args, std::size_t count)
-        : out_(out), args_(args), count_(count) {}
+} // namespace
 
-    // Returns false when a data descriptor was met with no value left.
-    bool run(const Item* first, const Item* last) {
+// One step of a layout with its repeats and groups unrolled: a text (with
+// the blanks before it and the slashes in it), blanks kept for the next
+// step, or a field with the blanks before it.
+struct Layout::Op {
+    enum class Kind { Text, Blanks, Real, Exp, Int, Chars };
+    Kind kind = Kind::Text;
+    int lead = 0;     // blanks before the field (Blanks: blanks kept)
+    int width = -1;   // field width
+    int decimals = 0; // d of Fw.d and Ew.d, m of Iw.m
+    std::string text;
+};
+
+namespace {
+
+using Op = Layout::Op;
+
+// A layout is a constant of the program; this bounds what a repeat count
+// can unroll to.
+constexpr std::size_t kMaxOps = 10000;
+
+// Unrolls items into steps. Blanks (nX) are written only before something
+// that follows in the same record, so they join the next text or field; a
+// slash ends the record and drops them.
+class Unroller {
+  public:
+    explicit Unroller(std::vector<Op>& ops) : ops_(ops) {}
+
+    void add(const Item* first, const Item* last) {
         for (const Item* it = first; it != last; ++it) {
             for (int r = 0; r < it->repeat; ++r) {
-                if (!step(*it)) {
+                addOne(*it);
+            }
+        }
+    }
+
+    // The steps from here on may be started afresh (the reversion of a
+    // layout): nothing before joins them, blanks before them stay a step.
+    void boundary() {
+        if (blanks_ > 0) {
+            Op op;
+            op.kind = Op::Kind::Blanks;
+            op.lead = blanks_;
+            push(std::move(op));
+        }
+        blanks_ = 0;
+        joinable_ = false;
+    }
+
+  private:
+    void addOne(const Item& it) {
+        switch (it.kind) {
+        case Item::Kind::Blanks:
+            blanks_ += it.width;
+            return;
+        case Item::Kind::Slash:
+            blanks_ = 0;
+            text("\n");
+            return;
+        case Item::Kind::Text:
+            text(it.text);
+            return;
+        case Item::Kind::Group:
+            add(it.children.data(), it.children.data() + it.children.size());
+            return;
+        default:
+            break;
+        }
+        Op op;
+        op.kind = it.kind == Item::Kind::Real  ? Op::Kind::Real
+                  : it.kind == Item::Kind::Exp ? Op::Kind::Exp
+                  : it.kind == Item::Kind::Int ? Op::Kind::Int
+                                               : Op::Kind::Chars;
+        op.lead = blanks_;
+        op.width = it.width;
+        op.decimals = it.decimals;
+        blanks_ = 0;
+        joinable_ = false;
+        push(std::move(op));
+    }
+
+    void text(std::string_view t) {
+        if (!joinable_) {
+            push(Op{});
+            joinable_ = true;
+        }
+        std::string& into = ops_.back().text;
+        into.append(static_cast<std::size_t>(blanks_), ' ');
+        into.append(t);
+        blanks_ = 0;
+    }
+
+    void push(Op op) {
+        if (ops_.size() >= kMaxOps) {
+            throw std::invalid_argument("layout: too many fields after unrolling the repeats");
+        }
+        ops_.push_back(std::move(op));
+    }
+
+    std::vector<Op>& ops_;
+    int blanks_ = 0;
+    bool joinable_ = false; // the last step is a text the next text may join
+};
+
+// The characters one pass through the steps writes at most (with fields of
+// plain A counted empty).
+std::size_t passSize(const std::vector<Op>& ops) {
+    std::size_t size = 1; // the end of the record
+    for (const Op& op : ops) {
+        size += static_cast<std::size_t>(op.lead) + op.text.size() +
+                (op.width > 0 ? static_cast<std::size_t>(op.width) : 0);
+    }
+    return size;
+}
+
+// Executes the steps against the values, appending record by record
+// straight to `out`. Each pass through the steps first extends `out` with
+// blanks for all it may write, so the blanks of nX and those before a
+// right-aligned value are in place already; the end drops what no record
+// used.
+class Writer {
+  public:
+    Writer(std::string& out, const Arg* args, std::size_t count, std::size_t passSize)
+        : out_(out), args_(args), count_(count), passSize_(passSize), used_(out.size()) {
+        extend(passSize_);
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // Returns false when a field was met with no value left.
+    bool run(const Op* first, const Op* last) {
+        for (const Op* op = first; op != last; ++op) {
+            switch (op->kind) {
+            case Op::Kind::Text:
+                // Blanks kept before a record end are not written.
+                if (op->text.empty() || op->text.front() != '\n') {
+                    used_ += blanks_;
+                }
+                blanks_ = 0;
+                std::memcpy(base_ + used_, op->text.data(), op->text.size());
+                used_ += op->text.size();
+                break;
+            case Op::Kind::Blanks:
+                blanks_ += static_cast<std::size_t>(op->lead);
+                break;
+            default:
+                if (next_ == count_) {
                     return false;
                 }
+                field(*op, args_[next_++]);
+                break;
             }
         }
         return true;
@@ -395,82 +405,105 @@ class Writer {
     bool valuesLeft() const { return next_ < count_; }
     // Ends the record; blanks of nX at its end are not written.
     void endRecord() {
-        out_ += '\n';
-        pendingBlanks_ = 0;
+        extend(1);
+        base_[used_++] = '\n';
+        blanks_ = 0;
     }
+    // Room for one more pass through the steps.
+    void anotherPass() { extend(passSize_); }
+    // Drops the blanks no record used.
+    void finish() { out_.resize(used_); }
 
   private:
-    void flushBlanks() {
-        out_.append(static_cast<std::size_t>(pendingBlanks_), ' ');
-        pendingBlanks_ = 0;
+    // At least n blanks after the text written so far.
+    void extend(std::size_t n) {
+        if (out_.size() < used_ + n) {
+            out_.resize(used_ + n, ' ');
+        }
+        base_ = out_.data();
     }
 
-    bool step(const Item& it) {
-        switch (it.kind) {
-        case Item::Kind::Text:
-            flushBlanks();
-            out_ += it.text;
-            return true;
-        case Item::Kind::Blanks:
-            pendingBlanks_ += it.width;
-            return true;
-        case Item::Kind::Slash:
-            endRecord();
-            return true;
-        case Item::Kind::Group:
-            return run(it.children.data(), it.children.data() + it.children.size());
-        default:
-            break;
+    std::size_t takeBlanks() {
+        const std::size_t n = blanks_;
+        blanks_ = 0;
+        return n;
+    }
+
+    // The field of `op` after its blanks. F, E and I have a width (the parser
+    // sees to it).
+    [[gnu::always_inline]] void field(const Op& op, const Arg& a) {
+        used_ += static_cast<std::size_t>(op.lead) + takeBlanks();
+        if (op.kind == Op::Kind::Chars) {
+            chars(op, a);
+            return;
         }
-        if (next_ >= count_) {
-            return false;
-        }
-        const Arg& a = args_[next_++];
-        flushBlanks();
-        switch (it.kind) {
-        case Item::Kind::Real:
-            appendF(out_, a.real(), it.width, it.decimals);
-            break;
-        case Item::Kind::Exp:
-            appendE(out_, a.real(), it.width, it.decimals);
-            break;
-        case Item::Kind::Int:
-            appendI(out_, a.integer(), it.width, it.decimals);
-            break;
-        case Item::Kind::Chars:
-            if (a.kind() == Arg::Kind::Text) {
-                appendA(out_, a.text(), it.width);
-            } else {
-                appendStars(out_, it.width < 0 ? 1 : it.width);
+        char* p = base_ + used_;
+        used_ += static_cast<std::size_t>(op.width);
+        if (op.kind == Op::Kind::Real) {
+            if (!putFixedDigits(p, a.real(), op.width, op.decimals)) {
+                putFixed(p, a.real(), op.width, op.decimals, Digits::General);
             }
-            break;
-        default:
-            break;
+        } else if (op.kind == Op::Kind::Exp) {
+            if (!putExponentDigits(p, a.real(), op.width, op.decimals)) {
+                putExponent(p, a.real(), op.width, op.decimals, Digits::General);
+            }
+        } else {
+            putInteger(p, a.integer(), op.width, op.decimals);
         }
-        return true;
+    }
+
+    // Aw: the first w characters of a text, or the text right-aligned; plain
+    // A: the whole text. A number in an A field does not fit it.
+    void chars(const Op& op, const Arg& a) {
+        const bool text = a.kind() == Arg::Kind::Text;
+        int width = op.width;
+        if (width < 0) {
+            width = text ? static_cast<int>(a.text().size()) : 1;
+            // Plain A is counted empty in the pass.
+            extend(static_cast<std::size_t>(width) + passSize_);
+        }
+        const auto columns = static_cast<std::size_t>(width);
+        char* p = base_ + used_;
+        used_ += columns;
+        if (!text) {
+            putStars(p, width);
+        } else if (a.text().size() >= columns) {
+            std::memcpy(p, a.text().data(), columns);
+        } else {
+            putRight(p, a.text().data(), a.text().size(), width);
+        }
     }
 
     std::string& out_;
     const Arg* args_;
     std::size_t count_;
+    std::size_t passSize_;
     std::size_t next_ = 0;
-    int pendingBlanks_ = 0;
+    std::size_t used_;       // the text written so far, with its blanks
+    std::size_t blanks_ = 0; // blanks kept by a Blanks step
+    char* base_ = nullptr;   // out_.data()
 };
 
 } // namespace
 
 Layout::Layout(std::string_view text) {
-    items_ = Parser(text).parseAll();
+    const std::vector<Item> items = Parser(text).parseAll();
     // A layout used up by its values starts again at its last top-level group,
     // or at its beginning when it has none.
-    reversionIndex_ = 0;
-    for (std::size_t i = items_.size(); i-- > 0;) {
-        if (items_[i].kind == Item::Kind::Group) {
-            reversionIndex_ = i;
+    std::size_t reversion = 0;
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].kind == Item::Kind::Group) {
+            reversion = i;
             break;
         }
     }
-    tailHasData_ = hasData(items_.data() + reversionIndex_, items_.data() + items_.size());
+    tailHasData_ = hasData(items.data() + reversion, items.data() + items.size());
+    Unroller unroll(ops_);
+    unroll.add(items.data(), items.data() + reversion);
+    unroll.boundary();
+    tailOp_ = ops_.size();
+    unroll.add(items.data() + reversion, items.data() + items.size());
+    passSize_ = passSize(ops_);
 }
 
 Layout::~Layout() = default;
@@ -480,20 +513,22 @@ Layout& Layout::operator=(const Layout&) = default;
 Layout& Layout::operator=(Layout&&) noexcept = default;
 
 void Layout::appendTo(std::string& out, const Arg* args, std::size_t count) const {
-    Writer w(out, args, count);
-    const Item* first = items_.data();
-    const Item* last = first + items_.size();
+    Writer w(out, args, count, passSize_);
+    const Op* first = ops_.data();
+    const Op* last = first + ops_.size();
     if (w.run(first, last)) {
         // A layout used up by its values starts a new record at its last group.
-        const Item* tail = first + reversionIndex_;
+        const Op* tail = first + tailOp_;
         while (w.valuesLeft() && tailHasData_) {
             w.endRecord();
+            w.anotherPass();
             if (!w.run(tail, last)) {
                 break;
             }
         }
     }
     w.endRecord();
+    w.finish();
 }
 
 void Layout::appendTo(std::string& out, std::initializer_list<Arg> args) const {

@@ -48,13 +48,18 @@ void appendF(std::string& out, double value, int width, int decimals);
 void appendE(std::string& out, double value, int width, int digits);
 void appendI(std::string& out, long long value, int width, int minDigits);
 void appendA(std::string& out, std::string_view text, int width);
+// Fw.d and Ew.d with their digits always from the standard library's
+// conversion: appendF and appendE find most digits faster, and must write
+// exactly the same fields.
+void appendFGeneral(std::string& out, double value, int width, int decimals);
+void appendEGeneral(std::string& out, double value, int width, int digits);
 
 // A parsed layout. Parse once (for example as a function-local static const)
 // and write it many times.
 class Layout {
   public:
     explicit Layout(std::string_view text);
-    // Defined where Item is complete, so layouts can be kept anywhere.
+    // Defined where Op is complete, so layouts can be kept anywhere.
     ~Layout();
     Layout(const Layout&);
     Layout(Layout&&) noexcept;
@@ -69,11 +74,13 @@ class Layout {
     void appendTo(std::string& out, const Arg* args, std::size_t count) const;
 
     struct Item;
+    struct Op;
 
   private:
-    std::vector<Item> items_;
-    std::size_t reversionIndex_ = 0;
+    std::vector<Op> ops_;    // the items with their repeats and groups unrolled
+    std::size_t tailOp_ = 0; // where a record started by reversion begins
     bool tailHasData_ = false;
+    std::size_t passSize_ = 0; // characters of one pass through the steps
 };
 
 // Parses and writes in one go: for layouts used once.

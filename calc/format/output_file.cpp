@@ -13,8 +13,10 @@ namespace veska {
 
 namespace {
 
-// Text is handed to the file in pieces of this size.
+// Text is handed to the file in pieces of this size; a piece of text of
+// kDirectSize or more is handed over as it comes.
 constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t kDirectSize = 1 << 12;
 // A temporary name keeps this much of the final name, so that it stays
 // within the length a file name may have.
 constexpr std::size_t kNameKept = 64;
@@ -100,16 +102,30 @@ void OutputFile::write(std::string_view text) {
     if (fd_ < 0 || failed()) {
         return;
     }
-    buffer_.append(text);
-    if (buffer_.size() >= kBufferSize) {
-        flush();
+    if (text.size() >= kDirectSize) {
+        // A large piece goes to the file as it is, without a copy, after
+        // what came before it.
+        if (flush()) {
+            writeOut(text);
+        }
+        return;
     }
+    if (buffer_.size() + text.size() > kBufferSize && !flush()) {
+        return;
+    }
+    buffer_.append(text);
 }
 
 bool OutputFile::flush() {
+    writeOut(buffer_);
+    buffer_.clear();
+    return !failed();
+}
+
+void OutputFile::writeOut(std::string_view text) {
     std::size_t done = 0;
-    while (fd_ >= 0 && !failed() && done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (fd_ >= 0 && !failed() && done < text.size()) {
+        const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno != EINTR) {
                 fail(errno);
@@ -122,8 +138,6 @@ bool OutputFile::flush() {
         }
         done += static_cast<std::size_t>(n);
     }
-    buffer_.clear();
-    return !failed();
 }
 
 void OutputFile::close() {

@@ -48,6 +48,8 @@ class OutputFile {
 
   private:
     void fail(int systemError);
+    // Hands `text` to the temporary file: all of it, or up to a failure.
+    void writeOut(std::string_view text);
 
     std::string path_;
     std::string temporary_;

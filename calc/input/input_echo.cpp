@@ -64,23 +64,39 @@ namespace {
 
 std::string heading(int type, int layer) {
     switch (type) {
-    case 1:
-        return fmt::format("(5X,'LAYER NO',I2,'----SAND')", {layer});
-    case 2:
-        return fmt::format("(5X,'LAYER NO',I2,'----CLAY')", {layer});
-    case 3:
-        return fmt::format("(5X,'LAYER NO',I2,'----CLAY SHALE')", {layer});
+    case 1: {
+        static const fmt::Layout layout("(5X,'LAYER NO',I2,'----SAND')");
+        return layout.write({layer});
+    }
+    case 2: {
+        static const fmt::Layout layout("(5X,'LAYER NO',I2,'----CLAY')");
+        return layout.write({layer});
+    }
+    case 3: {
+        static const fmt::Layout layout("(5X,'LAYER NO',I2,'----CLAY SHALE')");
+        return layout.write({layer});
+    }
     case 4:
-    case 7:
-        return fmt::format("(4X,'LAYER NO',I3,'----STRONG ROCK')", {layer});
-    case 5:
-        return fmt::format("(4X,'LAYER NO',I3,'----DECOMPOSED ROCK')", {layer});
-    case 6:
-        return fmt::format("(4X,'LAYER NO',I3,'----WEAK ROCK')", {layer});
-    case 8:
-        return fmt::format("(4X,'LAYER NO',I3,'----GRAVELLEY SAND')", {layer});
-    default:
-        return fmt::format("(4X,'LAYER NO',I3,'----GRAVEL')", {layer});
+    case 7: {
+        static const fmt::Layout layout("(4X,'LAYER NO',I3,'----STRONG ROCK')");
+        return layout.write({layer});
+    }
+    case 5: {
+        static const fmt::Layout layout("(4X,'LAYER NO',I3,'----DECOMPOSED ROCK')");
+        return layout.write({layer});
+    }
+    case 6: {
+        static const fmt::Layout layout("(4X,'LAYER NO',I3,'----WEAK ROCK')");
+        return layout.write({layer});
+    }
+    case 8: {
+        static const fmt::Layout layout("(4X,'LAYER NO',I3,'----GRAVELLEY SAND')");
+        return layout.write({layer});
+    }
+    default: {
+        static const fmt::Layout layout("(4X,'LAYER NO',I3,'----GRAVEL')");
+        return layout.write({layer});
+    }
     }
 }
 
@@ -115,30 +131,36 @@ class RowEcho {
     float depth() const { return top_ ? in_.TOPDEP[entry_] : in_.DEPTH[entry_]; }
 
     std::string sandCoefficients() const {
+        static const fmt::Layout earthPressure(
+            "(7X,'LATERAL EARTH-PRESSURE COEFFICIENT-K              =',E10.3)");
         std::string text;
         const float choice = in_.ICOEF[entry_];
         if (choice < 2.0f) {
-            text += fmt::format("(7X,'LATERAL EARTH-PRESSURE COEFFICIENT-K              =',E10.3)",
-                                {at(in_.COEF[entry_])});
+            earthPressure.appendTo(text, {at(in_.COEF[entry_])});
         }
         if (choice > 1.0f) {
-            text += fmt::format("(7X,'SKIN FRICTION COEFFICIENT- BETA                   =',E10.3)",
-                                {at(in_.COEF[entry_])});
+            betaLayout().appendTo(text, {at(in_.COEF[entry_])});
         }
         return text;
     }
 
     std::string clayCoefficients() {
+        static const fmt::Layout alpha(
+            "(7X,'STRENGTH REDUCTION FACTOR-ALPHA                   =',E10.3,/,"
+            "7X,'END BEARING COEFFICIENT-Nc                        =',E10.3)");
         in_.PHI[entry_] = TopBottom{0.0f, 0.0f};
-        return fmt::format("(7X,'STRENGTH REDUCTION FACTOR-ALPHA                   =',E10.3,/,"
-                           "7X,'END BEARING COEFFICIENT-Nc                        =',E10.3)",
-                           {at(in_.COEF[entry_]), at(in_.NC[entry_])});
+        return alpha.write({at(in_.COEF[entry_]), at(in_.NC[entry_])});
     }
 
     std::string gravelCoefficient() {
         in_.ICOEF[entry_] = 2.0f;
-        return fmt::format("(7X,'SKIN FRICTION COEFFICIENT- BETA                   =',E10.3)",
-                           {at(in_.COEF[entry_])});
+        return betaLayout().write({at(in_.COEF[entry_])});
+    }
+
+    static const fmt::Layout& betaLayout() {
+        static const fmt::Layout beta(
+            "(7X,'SKIN FRICTION COEFFICIENT- BETA                   =',E10.3)");
+        return beta;
     }
 
     std::string soilGroup() const {
@@ -252,15 +274,18 @@ class RowEcho {
 } // namespace
 
 std::string layerBlock(AnalysisInput& in, int entry) {
+    static const fmt::Layout atTop("(/,7X,'AT THE TOP',/)");
+    static const fmt::Layout atBottom("(7X,'AT THE BOTTOM',/)");
+    static const fmt::Layout lrfd(
+        "(7X,'LRFD RESISTANCE FACTOR (SIDE FRICTION)            =',E10.3,/,"
+        "7X,'LRFD RESISTANCE FACTOR (TIP RESISTANCE)           =',E10.3,/,/)");
     std::string text = heading(in.ISOIL[entry], entry - 1);
-    text += fmt::format("(/,7X,'AT THE TOP',/)");
+    atTop.appendTo(text);
     text += RowEcho(in, entry, true).write();
-    text += fmt::format("(7X,'AT THE BOTTOM',/)");
+    atBottom.appendTo(text);
     text += RowEcho(in, entry, false).write();
     if (in.IDESIGN == 1) {
-        text += fmt::format("(7X,'LRFD RESISTANCE FACTOR (SIDE FRICTION)            =',E10.3,/,"
-                            "7X,'LRFD RESISTANCE FACTOR (TIP RESISTANCE)           =',E10.3,/,/)",
-                            {in.LRFDS[entry], in.LRFDB[entry]});
+        lrfd.appendTo(text, {in.LRFDS[entry], in.LRFDB[entry]});
     }
     return text;
 }

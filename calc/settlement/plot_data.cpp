@@ -32,20 +32,23 @@ std::string plotBlockText(const PlotBlock& block, const CurveColumns& columns) {
     static const fmt::Layout settlementRow("(4(1X,E10.3))");
 
     const auto nrow = static_cast<long long>(block.rows.size());
-    std::string out =
+    std::string out;
+    // Two records of 5 and 2 values per capacity row, up to 45 settlement rows.
+    out.reserve(block.rows.size() * 80 + 45 * 46 + 200);
+    out +=
         fmt::freeIntegers({block.diameterCount, nrow + 2, static_cast<long long>(block.indicator)});
-    out += leadIn0.write();
-    out += leadIn1.write({block.rows.empty() ? 0.0f : block.rows.front()[0]});
+    leadIn0.appendTo(out);
+    leadIn1.appendTo(out, {block.rows.empty() ? 0.0f : block.rows.front()[0]});
     for (const auto& r : block.rows) {
-        out += capacityRow.write({r[0], r[1], r[2], r[3], r[4], r[5], r[6]});
+        capacityRow.appendTo(out, {r[0], r[1], r[2], r[3], r[4], r[5], r[6]});
     }
     const int sets = block.indicator > 1 ? 3 : 1;
     for (int set = 0; set < sets; ++set) {
         const auto a = static_cast<std::size_t>(2 * set + 1);
         const auto b = a + 1;
         for (std::size_t k = 1; k <= kSettlementSteps; ++k) {
-            out += settlementRow.write({columns.load[a][k], columns.movement[a][k],
-                                        columns.load[b][k], columns.movement[b][k]});
+            settlementRow.appendTo(out, {columns.load[a][k], columns.movement[a][k],
+                                         columns.load[b][k], columns.movement[b][k]});
         }
     }
     return out;

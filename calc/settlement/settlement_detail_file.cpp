@@ -3,7 +3,7 @@
 #include "format/output_file.h"
 #include "settlement/tz_analysis.h"
 
-#include <sstream>
+#include <string>
 
 namespace veska {
 
@@ -18,12 +18,11 @@ void DetailFile::write() {
     if (!model_) {
         return;
     }
-    std::ostringstream text;
-    model_->writeDetail(text, bound_, outcome_);
+    const std::string text = model_->detailText(bound_, outcome_);
     model_.reset();
     OutputFile file;
     if (file.open(path_)) {
-        file.write(text.str());
+        file.write(text);
         file.commit();
     }
     error_ = file.error();

@@ -11,6 +11,7 @@
 #include <array>
 #include <ostream>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace veska {
@@ -60,6 +61,7 @@ class TzAnalysis {
     // the T-Z curves, then (unless the tip lay beyond the strength curve) the
     // tip curve, and the closing line when the evaluation completed.
     void writeDetail(std::ostream& detail, int bound, SettlementOutcome outcome) const;
+    std::string detailText(int bound, SettlementOutcome outcome) const;
 
     // Movements and loads of the tip curve of a bound (for inspection).
     struct TipCurve {
@@ -71,22 +73,34 @@ class TzAnalysis {
     float strengthCurveEnd() const;
 
   private:
-    struct Segment {
-        float zm;      // mid-depth, in
-        int lo;        // lower curve index of the depth interpolation, -1: zero at depth 0
-        int hi;        // upper curve index; equal to lo when one curve is used alone
-        float zLo;     // depth of curve lo (0 for depth 0)
-        float zHi;     // depth of curve hi
-        float EA;      // axial stiffness at zm, lb
-        bool transfer; // false below the side-resistance limit depth
+    // How a segment reads its curves.
+    enum class Reading {
+        None,        // no load transfer
+        One,         // one curve alone
+        ZeroAbove,   // above the first curve: from zero at depth 0
+        Two,         // between two curves with the same movements
+        TwoFamilies, // between a sand and a clay curve
     };
+    struct Segment {
+        Reading reading;
+        float zm;       // mid-depth, in
+        int lo;         // lower curve index of the depth interpolation, -1: zero at depth 0
+        int hi;         // upper curve index; equal to lo when one curve is used alone
+        float zLo;      // depth of curve lo (0 for depth 0)
+        float zHi;      // depth of curve hi
+        float zAboveLo; // zm - zLo
+        float zSpan;    // zHi - zLo
+        bool sandLo;    // curve lo has the sand movements
+        bool sandHi;    // curve hi has the sand movements
+        float EA;       // axial stiffness at zm, lb
+        bool transfer;  // false below the side-resistance limit depth
+    };
+    class CurveReader;
 
     bool tipIsClayFamily() const;
     bool tipNeedsDepthCheck() const;
-    float transfer(const Segment& s, float m, int bound) const;
-    float curveValue(int curve, float m, int bound) const;
-    void writeCurves(std::ostream& detail, int bound) const;
-    void writeTipCurve(std::ostream& detail, const TipCurve& tip) const;
+    void appendCurves(std::string& out, int bound) const;
+    void appendTipCurve(std::string& out, const TipCurve& tip) const;
     // Top and tip load (lb) and movement (in) of the 15 steps.
     struct StepResults {
         std::array<float, kSettlementSteps + 1> topLoad{}, topMove{}, tipLoad{}, tipMove{};

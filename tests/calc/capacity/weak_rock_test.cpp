@@ -80,6 +80,8 @@ TEST(WeakRockSocket, UndefinedModelNamesTheMissingValue) {
     s.qu = 50000.0f;
     s.ei = 0.0f;
     EXPECT_STREQ(evaluateSocket(s).missing, "ELASTIC MODULUS OF THE ROCK");
+    s.ei = 1e-38f; // the shaft's modulus over it is beyond any number
+    EXPECT_STREQ(evaluateSocket(s).missing, "ELASTIC MODULUS OF THE ROCK");
     s.ei = 1000.0f;
     s.icond = 4;
     s.angintDeg = 0.0f;

@@ -63,4 +63,9 @@ TEST(LayoutRecords, RepeatsAndReversion) {
                                                   "       0.2000E+01\n");
     // Reversion to the last top-level group, not to the beginning.
     EXPECT_EQ(format("('H',2(I2))", {1, 2, 3}), "H 1 2\n 3\n");
+    // Blanks before a group are written only before what follows them in
+    // the record: not before its record end, and not again on reversion.
+    EXPECT_EQ(format("(1X,'A',2X,2(/,I2))", {1, 2}), " A\n 1\n 2\n");
+    EXPECT_EQ(format("(1X,'A',2X,2(I2))", {1, 2, 3}), " A   1 2\n 3\n");
+    EXPECT_EQ(format("(1X,'A',2X,2(I2))"), " A\n");
 }
