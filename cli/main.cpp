@@ -4,10 +4,7 @@
 #include "run_statuses.h"
 #include "usage.h"
 
-#ifdef VESKA_WITH_PROGRAM_LIBRARY
-#include "export/export_command.h"
-#include "plot/plot_command.h"
-#endif
+#include "results_program.h"
 
 #include <csignal>
 #include <iostream>
@@ -35,14 +32,6 @@ void printHelp(std::ostream& out) {
     printStatusTable(out);
 }
 
-#ifndef VESKA_WITH_PROGRAM_LIBRARY
-int unavailable(const std::string& command) {
-    std::cerr << "veska: '" << command
-              << "' is not available: this veska was built without the program library (Qt 6)\n";
-    return unavailableStatus;
-}
-#endif
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,15 +49,8 @@ int main(int argc, char** argv) {
         return runCommand(argc, argv);
     if (command == "batch")
         return batchCommand(argc, argv);
-#ifdef VESKA_WITH_PROGRAM_LIBRARY
-    if (command == "export")
-        return exportCommand(argc, argv);
-    if (command == "plot")
-        return plotCommand(argc, argv);
-#else
     if (command == "export" || command == "plot")
-        return unavailable(command);
-#endif
+        return runResultsProgram(argv);
     if (command.empty())
         return usageError("", "no command given");
     return usageError("", "unknown command '" + command + "'");
