@@ -4,6 +4,7 @@
 #include "capacity/capacity_rows.h"
 #include "capacity/capacity_stage.h"
 #include "capacity/capacity_walk.h"
+#include "capacity/diameter_series.h"
 #include "capacity/report_tables.h"
 
 #include <algorithm>
@@ -17,8 +18,11 @@ namespace {
 // and the longest diameter series.
 constexpr double kMaxDepthFeet = 10000.0;
 constexpr double kMaxDiameters = 1000.0;
-// The most printing-increment rows a diameter may ask for.
+// The most printing-increment rows a diameter may ask for, and the most
+// result rows (per foot and per increment) of the whole series: beyond them
+// the report runs to hundreds of megabytes.
 constexpr double kMaxIncrementRows = 100000.0;
+constexpr double kMaxSeriesRows = 1000000.0;
 
 // Input the capacity analysis cannot work on: reported like the reader's
 // errors; the run then ends with the input-error status.
@@ -66,6 +70,12 @@ bool checkOutputIncrement(CapacityStage& stage) {
     if (reach / in.OUTINC > kMaxIncrementRows) {
         inputError(stage, "the output increment is too small: the report would hold more than "
                           "100000 rows of results per diameter");
+        return false;
+    }
+    const double rowsPerDiameter = deepestLayerBottom(in) + reach / in.OUTINC;
+    if (rowsPerDiameter * diameterCount(in) > kMaxSeriesRows) {
+        inputError(stage, "the output increment is too small for the diameter series: the "
+                          "report would hold more than 1000000 rows of results in all");
         return false;
     }
     return true;

@@ -519,6 +519,18 @@ TEST_F(CapacityRun, ProfilesBeyondTheArraysAreInputErrors) {
     EXPECT_EQ(analyse(fine).status, 0);
     EXPECT_EQ(rowLines(readFile(dir_ / "r.vko")).size(), 400u);
 
+    // 60000 rows a diameter are allowed, but not for a series of 20
+    // diameters: 1.2 million rows in all.
+    AnalysisInput series = baseInput();
+    series.OUTINC = 0.001f;
+    series.DIALIM = 12.5f;
+    addClay(series, 60.0f);
+    EXPECT_EQ(analyse(series).status, 3);
+    EXPECT_NE(readFile(dir_ / "r.vkr")
+                  .find("ERROR: the output increment is too small for the "
+                        "diameter series"),
+              std::string::npos);
+
     AnalysisInput bell = baseInput();
     bell.RATIO = 2.0f;
     bell.IBELL = 2;
