@@ -62,20 +62,20 @@ bool checkSeries(CapacityStage& stage) {
 // profile would not end in any reasonable time.
 bool checkOutputIncrement(CapacityStage& stage) {
     const AnalysisInput& in = stage.in;
-    if (!(in.OUTINC > 0.0f)) {
-        return true; // no printing-increment rows
+    double incrementRows = 0.0; // none without an increment
+    if (in.OUTINC > 0.0f) {
+        const double reach =
+            (deepestLayerBottom(in) + std::max(0.0f, in.BS)) / (in.isSI() ? in.conv.length : 1.0f);
+        incrementRows = reach / in.OUTINC;
+        if (incrementRows > kMaxIncrementRows) {
+            inputError(stage, "the output increment is too small: the report would hold more "
+                              "than 100000 rows of results per diameter");
+            return false;
+        }
     }
-    const double reach =
-        (deepestLayerBottom(in) + std::max(0.0f, in.BS)) / (in.isSI() ? in.conv.length : 1.0f);
-    if (reach / in.OUTINC > kMaxIncrementRows) {
-        inputError(stage, "the output increment is too small: the report would hold more than "
-                          "100000 rows of results per diameter");
-        return false;
-    }
-    const double rowsPerDiameter = deepestLayerBottom(in) + reach / in.OUTINC;
-    if (rowsPerDiameter * diameterCount(in) > kMaxSeriesRows) {
-        inputError(stage, "the output increment is too small for the diameter series: the "
-                          "report would hold more than 1000000 rows of results in all");
+    if ((deepestLayerBottom(in) + incrementRows) * diameterCount(in) > kMaxSeriesRows) {
+        inputError(stage, "the report would hold more than 1000000 rows of results over the "
+                          "diameter series: take a larger output increment or fewer diameters");
         return false;
     }
     return true;

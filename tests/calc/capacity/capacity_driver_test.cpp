@@ -527,8 +527,8 @@ TEST_F(CapacityRun, ProfilesBeyondTheArraysAreInputErrors) {
     addClay(series, 60.0f);
     EXPECT_EQ(analyse(series).status, 3);
     EXPECT_NE(readFile(dir_ / "r.vkr")
-                  .find("ERROR: the output increment is too small for the "
-                        "diameter series"),
+                  .find("ERROR: the report would hold more than 1000000 "
+                        "rows of results over the diameter series"),
               std::string::npos);
 
     AnalysisInput bell = baseInput();
