@@ -10,7 +10,7 @@ bash scripts/install-packages.sh
 build="${BUILD_DIR:-build}"
 project="${1:-examples/clay_over_sand_en.vkd}"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKA_BUILD_GUI=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKA_BUILD_GUI=OFF -DVESKA_WERROR=OFF \
     -DVESKA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target veska
 

@@ -22,7 +22,12 @@ bool isThere(const fs::path& path) {
 }
 
 std::string quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
+    // Appended piece by piece: GCC 12 at -O3 takes "literal" + string&& for
+    // an overlapping copy (-Wrestrict).
+    std::string text = "\"";
+    text += path.string();
+    text += '"';
+    return text;
 }
 
 } // namespace
