@@ -243,6 +243,10 @@ TEST_P(ProjectLibraryTest, ReportEchoesTheSavedValues) {
     const QStringList report = runLibrary();
 
     const QString joined = report.join(u'\n');
+    // Every line the program writes holds just the values its read takes.
+    QFile notes(path("project.vkr"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(notes.readAll().contains("MORE THAN ITS READ TAKES"));
     EXPECT_TRUE(joined.contains("     Every soil type through the library"));
     EXPECT_TRUE(joined.contains("     NUMBER OF LAYERS =    9"));
     EXPECT_TRUE(joined.contains(system == 2 ? "       DEPTH, M " : "       DEPTH, FT "));
