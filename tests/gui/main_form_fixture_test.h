@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/project_document.h"
+#include "document/project_document.h"
 #include "main/widgets/main_form.h"
 #include "platform/file_dialogs.h"
 #include "platform/launcher.h"

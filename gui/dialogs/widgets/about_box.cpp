@@ -1,7 +1,7 @@
 #include "dialogs/widgets/about_box.h"
 
 #include "dialogs/release_dates.h"
-#include "main/file_title.h"
+#include "document/file_title.h"
 
 #include <QApplication>
 #include <QFrame>

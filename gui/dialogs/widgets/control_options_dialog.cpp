@@ -1,6 +1,6 @@
 #include "dialogs/widgets/control_options_dialog.h"
 
-#include "main/project_document.h"
+#include "document/project_document.h"
 #include "platform/file_dialogs.h"
 #include "units/widgets/data_edit.h"
 

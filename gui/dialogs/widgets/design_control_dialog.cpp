@@ -2,7 +2,7 @@
 
 #include "dialogs/loading_values.h"
 #include "dialogs/widgets/type_of_loading_group.h"
-#include "main/project_document.h"
+#include "document/project_document.h"
 #include "units/widgets/data_edit.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/widgets/committing_window.h"
+#include "platform/widgets/committing_window.h"
 
 #include <QPointer>
 #include <QSet>

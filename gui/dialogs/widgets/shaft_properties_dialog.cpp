@@ -1,7 +1,7 @@
 #include "dialogs/widgets/shaft_properties_dialog.h"
 
 #include "dialogs/widgets/shaft_sketch.h"
-#include "main/project_document.h"
+#include "document/project_document.h"
 #include "units/widgets/data_edit.h"
 
 #include <QGridLayout>

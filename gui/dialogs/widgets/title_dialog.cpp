@@ -1,7 +1,7 @@
 #include "dialogs/widgets/title_dialog.h"
 
 #include "dialogs/widgets/title_memo.h"
-#include "main/project_document.h"
+#include "document/project_document.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

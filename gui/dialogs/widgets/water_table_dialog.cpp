@@ -1,6 +1,6 @@
 #include "dialogs/widgets/water_table_dialog.h"
 
-#include "main/project_document.h"
+#include "document/project_document.h"
 #include "units/widgets/data_edit.h"
 
 #include <QGridLayout>

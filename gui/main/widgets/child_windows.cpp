@@ -1,6 +1,6 @@
 #include "main/widgets/child_windows.h"
 
-#include "main/widgets/committing_window.h"
+#include "platform/widgets/committing_window.h"
 
 #include <QDialog>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #include "main/widgets/main_form.h"
 
-#include "main/settings_names.h"
+#include "document/settings_names.h"
 #include "main/widgets/program_windows.h"
 #include "platform/settings_store.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/project_document.h"
+#include "document/project_document.h"
 #include "main/widgets/child_windows.h"
 
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/widgets/committing_window.h"
+#include "platform/widgets/committing_window.h"
 #include "tables/table_window_interface.h"
 #include "tables/table_window_sizing.h"
 

@@ -1,7 +1,7 @@
 #include "views/widgets/side_view.h"
 
-#include "main/file_title.h"
-#include "main/project_document.h"
+#include "document/file_title.h"
+#include "document/project_document.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "project/in_out_error.h"

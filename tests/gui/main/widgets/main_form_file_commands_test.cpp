@@ -1,6 +1,6 @@
 #include "main_form_fixture_test.h"
 
-#include "main/file_title.h"
+#include "document/file_title.h"
 #include "project/program_data.h"
 
 #include <QDropEvent>

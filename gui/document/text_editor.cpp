@@ -1,4 +1,4 @@
-#include "main/text_editor.h"
+#include "document/text_editor.h"
 
 #include "platform/desktop_entry.h"
 #include "platform/launcher.h"

@@ -1,4 +1,4 @@
-#include "main/table_comments.h"
+#include "document/table_comments.h"
 
 #include <QStringList>
 

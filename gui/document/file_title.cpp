@@ -1,4 +1,4 @@
-#include "main/file_title.h"
+#include "document/file_title.h"
 
 #include <QDir>
 

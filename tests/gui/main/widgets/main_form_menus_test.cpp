@@ -1,6 +1,6 @@
 #include "main_form_fixture_test.h"
 
-#include "main/widgets/committing_window.h"
+#include "platform/widgets/committing_window.h"
 #include "project/program_data.h"
 #include "tables/program_tables.h"
 

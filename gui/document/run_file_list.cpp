@@ -1,6 +1,6 @@
-#include "main/run_file_list.h"
+#include "document/run_file_list.h"
 
-#include "main/file_title.h"
+#include "document/file_title.h"
 #include "project/in_out_error.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "main/run_completion.h"
+#include "document/run_completion.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "main_form_fixture_test.h"
 
-#include "main/recent_files.h"
+#include "document/recent_files.h"
 
 namespace main_form_fixture {
 
