@@ -85,8 +85,10 @@ TMainForm::~TMainForm() {
 
 void TMainForm::onCommand(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        document_.CommitActiveChild();
-        command();
+        // A refused entry stops every command: it would run on the value
+        // stored before, which the window no longer shows.
+        if (children_->commitActive())
+            command();
     });
 }
 
@@ -105,7 +107,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Ignored until the project is safe: a failure below keeps the program.
     event->ignore();
-    if (!document_.QueryClose())
+    if (!children_->commitActive() || !document_.QueryClose())
         return;
     document_.UpdateRegistry();
     saveWindowGeometry();
@@ -123,8 +125,8 @@ void TMainForm::dropEvent(QDropEvent* event) {
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    document_.CommitActiveChild();
-    document_.OpenDroppedFile(file);
+    if (children_->commitActive())
+        document_.OpenDroppedFile(file);
 }
 
 void TMainForm::updateCaption() {

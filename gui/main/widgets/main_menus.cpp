@@ -32,7 +32,12 @@ QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& text) {
 
 QMenu* TMainForm::addCommittingMenu(const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
-    connect(menu, &QMenu::aboutToShow, &document_, &document::ProjectDocument::CommitActiveChild);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // A refused entry keeps the menu from dropping down: the user is
+        // told, back in the entry, that it waits to be corrected.
+        if (!children_->commitActive())
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+    });
     return menu;
 }
 

@@ -1,6 +1,7 @@
 #include "tables/widgets/table_form.h"
 
 #include "platform/message_box.h"
+#include "platform/widgets/refusal_notice.h"
 #include "tables/cell_block.h"
 #include "tables/column.h"
 #include "tables/grid_table.h"
@@ -47,6 +48,12 @@ constexpr int mostRowsOpening = 10;
 constexpr int settleMilliseconds = 200;
 
 const QString rowOutOfRange = QStringLiteral("Grid.Row not in valid range");
+
+// A pasted entry as a message quotes it.
+QString shortened(const QString& entry) {
+    constexpr qsizetype longest = 40;
+    return entry.size() <= longest ? entry : entry.left(longest - 3) + QStringLiteral("...");
+}
 
 // Text widths of the grid's captions and the screen's pixels per inch.
 class WidgetCanvas final : public tables::TableCanvas {
@@ -108,7 +115,8 @@ TTableForm::TTableForm(TGridTable& table, bool modal, Host host)
       btnIns_(new QPushButton(QStringLiteral("&Insert Row"), this)),
       btnDel_(new QPushButton(QStringLiteral("&Delete Row"), this)), lblComments_(new QLabel(this)),
       imgHelp_(new QLabel(this)), undoAction_(new QAction(QStringLiteral("&Undo"), this)),
-      redoAction_(new QAction(QStringLiteral("&Redo"), this)), settle_(new QTimer(this)) {
+      redoAction_(new QAction(QStringLiteral("&Redo"), this)), notice_(new RefusalNotice(this)),
+      settle_(new QTimer(this)) {
     setObjectName(QStringLiteral("TableForm"));
     grid_ = new TableGrid(this);
     grid_->setObjectName(QStringLiteral("Grid"));
@@ -354,6 +362,8 @@ void TTableForm::bringToFront() {
         activateWindow();
     }
     grid_->setFocus();
+    // The editor may have closed as the focus went to a message box.
+    grid_->showEditorLater();
 }
 
 void TTableForm::showModal() {
@@ -763,7 +773,7 @@ bool TTableForm::CommitCell() {
     return storeCurrentCell();
 }
 
-bool TTableForm::storeCurrentCell() {
+bool TTableForm::storeCurrentCell(const QString& place) {
     const QModelIndex current = grid_->currentIndex();
     const TColumn& column = table_->VisibleColumn(current.column());
     if (column.UsesControls())
@@ -772,7 +782,12 @@ bool TTableForm::storeCurrentCell() {
     // An entry left as shown keeps the value's full precision.
     if (text == column.GetText(current.row()))
         return true;
-    return storeText(current.row(), current.column(), text);
+    // A store that a store set off (through the table's notifications) is
+    // the outer one's to decide.
+    if (committing_)
+        return false;
+    QScopedValueRollback committing(committing_, true);
+    return storeText(current.row(), current.column(), text, place);
 }
 
 bool TTableForm::storeText(int row, int column, const QString& text, const QString& place) {
@@ -781,34 +796,30 @@ bool TTableForm::storeText(int row, int column, const QString& text, const QStri
         edits_->edit(QStringLiteral("Edit Cell"), [&] { target.SetText(row, text); });
         return true;
     } catch (const units::EAssignError& failure) {
-        refuse(row, column, text, place + failure.message(), false);
+        refuse(place + failure.message(), false);
     } catch (const std::exception& failure) {
-        refuse(row, column, text, place + failureText(failure), true);
+        refuse(place + failureText(failure), true);
     }
     return false;
 }
 
-void TTableForm::refuse(int row, int column, const QString& text, const QString& message,
-                        bool error) {
-    const Refusal refusal{row, column, text};
-    // One refusal is told once, however many ways the cell was left at once.
-    if (lastRefusal_ == refusal)
-        return;
-    {
-        QScopedValueRollback committing(committing_, true);
-        if (error)
-            platform::messageBoxes().error(message);
-        else
-            platform::messageBoxes().information(message);
-    }
-    lastRefusal_ = refusal;
-    QTimer::singleShot(0, this, [this] { lastRefusal_.reset(); });
+void TTableForm::refuse(const QString& message, bool error) {
+    // The cell keeps the entry; the user is told, and the window comes to
+    // the front with the focus on the cell, once the event that left it
+    // has been handled.
+    notice_->tell(
+        message,
+        [this] {
+            if (attached_)
+                bringToFront();
+        },
+        error);
 }
 
 bool TTableForm::maySelect(const QModelIndex& next) {
     if (!table_ || !attached_ || refreshing_ || !grid_->currentIndex().isValid())
         return true;
-    if (committing_)
+    if (committing_ || notice_->showing())
         return false;
     table_->SetChanged(true);
     if (!storeCurrentCell())
@@ -880,8 +891,8 @@ void TTableForm::focusMoved(QWidget* old, QWidget* now) {
         return;
     if (!insideGrid(old) || insideGrid(now))
         return;
-    if (!CommitCell())
-        grid_->setFocus();
+    // A refusal brings the focus back later (refuse()).
+    CommitCell();
 }
 
 void TTableForm::subWindowActivated(QMdiSubWindow* window) {
@@ -889,22 +900,24 @@ void TTableForm::subWindowActivated(QMdiSubWindow* window) {
     active_ = window != nullptr && window == subWindow_;
     if (!wasActive || active_ || window == nullptr || modal_ || !attached_)
         return;
-    if (!CommitCell())
-        QTimer::singleShot(0, this, [this] {
-            if (attached_)
-                bringToFront();
-        });
+    // A refusal makes this window the active one again (refuse()).
+    CommitCell();
 }
 
-void TTableForm::commitEdits() {
-    if (!modal_ && !CommitCell())
-        bringToFront();
+bool TTableForm::commitEdits() {
+    if (!table_ || !attached_ || !grid_->currentIndex().isValid())
+        return true;
+    const QModelIndex current = grid_->currentIndex();
+    table_->SetChanged(true);
+    return storeCurrentCell(cellName(current.row(), current.column()) + QStringLiteral(":\r"));
 }
 
 // ---- row buttons ----------------------------------------------------------
 
-void TTableForm::runCommand(const std::function<void()>& command) {
+void TTableForm::runCommand(const std::function<void()>& command, bool storeFirst) {
     if (!table_ || !attached_)
+        return;
+    if (storeFirst && !CommitCell())
         return;
     try {
         command();
@@ -964,7 +977,12 @@ void TTableForm::routeEdit(const QString& text, const std::function<void()>& cha
         change();
         return;
     }
-    runCommand([&] { edits_->edit(text, change); });
+    if (attached_ && !CommitCell()) {
+        // The list shows the stored item again.
+        Layout();
+        return;
+    }
+    runCommand([&] { edits_->edit(text, change); }, false);
 }
 
 // ---- undo, copy and paste -------------------------------------------------
@@ -1042,6 +1060,12 @@ QString TTableForm::columnName(int column) const {
     return lines.join(u' ').simplified();
 }
 
+QString TTableForm::cellName(int row, int column) const {
+    return QStringLiteral("Row %1 of column \"%2\" in %3")
+        .arg(row / table_->RowGroup() + 1)
+        .arg(columnName(column), table_->WindowTitle().trimmed());
+}
+
 void TTableForm::pasteBlock(const QString& text) {
     if (!table_ || !attached_)
         return;
@@ -1084,11 +1108,24 @@ void TTableForm::pasteBlock(const QString& text) {
         return;
     }
 
+    // A block goes in whole or not at all: a refused cell undoes the cells
+    // stored before it (and the rows added for it), so every cell shows
+    // what the table holds.
+    const int rowsBefore = table.RowCount();
+    const int visibleBefore = visibleRows_;
     edits_->beginGroup(QStringLiteral("Paste"));
     struct EndGroup {
         tables::TableEdits& edits;
         ~EndGroup() { edits.endGroup(); }
     } endGroup{*edits_};
+    const auto refused = [&](int row, int column) {
+        edits_->cancelGroup();
+        visibleRows_ = std::min(visibleBefore, table.RowCount());
+        if (table.RowCount() != rowsBefore)
+            Refresh();
+        fillCells();
+        grid_->scrollTo(model.index(std::min(row, model.rowCount() - 1), column));
+    };
     while (table.RowCount() < rowsNeeded) {
         if (visibleRows_ == table.RowCount())
             visibleRows_ = std::min(visibleRows_ + table.RowGroup(), mostRowsOpening);
@@ -1100,15 +1137,13 @@ void TTableForm::pasteBlock(const QString& text) {
             const int row = start.row() + static_cast<int>(r);
             const int column = columns[c];
             const QString& cell = block[r][c];
-            const QString place = QStringLiteral("Pasting stopped at row %1 of column \"%2\":\r")
-                                      .arg(row / table.RowGroup() + 1)
-                                      .arg(columnName(column));
+            const QString place =
+                QStringLiteral("Nothing was pasted: row %1 of column \"%2\" refuses \"%3\".\r")
+                    .arg(row / table.RowGroup() + 1)
+                    .arg(columnName(column), shortened(cell));
             if (storeText(row, column, cell, place))
                 continue;
-            // The refused entry stays in its cell, as if typed there.
-            grid_->placeCurrent(model.index(row, column));
-            grid_->showText(row, column, cell);
-            grid_->scrollTo(model.index(row, column));
+            refused(row, column);
             return;
         }
     fillCells();

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QEventLoop;
@@ -26,6 +25,7 @@ class TGridTable;
 class TableEdits;
 } // namespace tables
 
+class RefusalNotice;
 class TableGrid;
 class TableWindowProxy;
 
@@ -77,8 +77,10 @@ class TTableForm : public QWidget,
     std::unique_ptr<tables::TableComboBox> createComboBox() override;
     std::unique_ptr<tables::TableButton> createButton() override;
 
-    // CommittingWindow: what deactivating the window does.
-    void commitEdits() override;
+    // CommittingWindow: a command of the main window stores the current
+    // entry first; a refused one stops the command, and its message names
+    // the cell.
+    bool commitEdits() override;
 
     // Fills the grid from the table and lays the window out.
     void Refresh();
@@ -129,13 +131,6 @@ class TTableForm : public QWidget,
     bool focusNextPrevChild(bool next) override;
 
   private:
-    struct Refusal {
-        int row;
-        int column;
-        QString text;
-        bool operator==(const Refusal&) const = default;
-    };
-
     void FormShow();
     // Runs FormShow when the window is shown for the first time.
     bool firstShow();
@@ -158,9 +153,11 @@ class TTableForm : public QWidget,
     void fillCells();
     void keepCurrentCell(int row, int column);
     bool maySelect(const QModelIndex& next);
-    bool storeCurrentCell();
+    // Stores the entry of the current cell; a refusal is told with `place`
+    // before its message.
+    bool storeCurrentCell(const QString& place = {});
     bool storeText(int row, int column, const QString& text, const QString& place = {});
-    void refuse(int row, int column, const QString& text, const QString& message, bool error);
+    void refuse(const QString& message, bool error);
     void enterPressed();
     void moveCurrentTo(int row, int column);
     void focusMoved(QWidget* old, QWidget* now);
@@ -175,10 +172,14 @@ class TTableForm : public QWidget,
     void deleteRow();
     // The data row of the current cell, or a failure when there is none.
     int currentDataRow() const;
-    void runCommand(const std::function<void()>& command);
+    // Runs a command of the window; one that changes the table first stores
+    // the current entry and does not run when it is refused.
+    void runCommand(const std::function<void()>& command, bool storeFirst = true);
     void applyStep(bool forward);
     void routeEdit(const QString& text, const std::function<void()>& change);
     QString columnName(int column) const;
+    // "row 2 of column "Cohesion (lbs/ft^2)" of Clay Layer Data  8".
+    QString cellName(int row, int column) const;
 
     QPointer<tables::TGridTable> table_;
     bool modal_;
@@ -215,7 +216,7 @@ class TTableForm : public QWidget,
     bool layoutAgain_ = false;
     bool committing_ = false;
     bool active_ = false;
-    std::optional<Refusal> lastRefusal_;
+    RefusalNotice* notice_;
 
     // Dragging the frame of the child window.
     bool dragging_ = false;

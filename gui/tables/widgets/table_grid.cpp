@@ -174,8 +174,11 @@ TableGrid::TableGrid(QWidget* parent)
     setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The editor opens by itself on the current cell (showEditorLater); a
+    // click on the current cell must not hold it back for a double click's
+    // time, in which typed keys would be lost.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -370,22 +373,36 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     const bool focused = hasGridFocus();
     QTableView::currentChanged(current, previous);
     if (focused)
-        showEditor();
+        showEditorLater();
 }
 
 void TableGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    showEditor();
+    showEditorLater();
 }
 
 void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, hint);
     // Escape drops the typing; the editor opens again on the cell's text.
     if (hint == QAbstractItemDelegate::RevertModelCache)
-        QTimer::singleShot(0, this, [this] {
+        showEditorLater();
+}
+
+void TableGrid::showEditorLater() {
+    // Opening an editor gives it the focus: never inside a focus change or a
+    // move of the current cell, whose handlers may still be running (one of
+    // them may show a message box), but once they have all returned.
+    if (editorQueued_)
+        return;
+    editorQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            editorQueued_ = false;
             if (hasFocus())
                 showEditor();
-        });
+        },
+        Qt::QueuedConnection);
 }
 
 bool TableGrid::eventFilter(QObject* object, QEvent* event) {

@@ -47,6 +47,9 @@ class TableGrid : public QTableView {
     void placeCurrent(const QModelIndex& index);
     // Opens the editor on the current cell unless its column takes no typing.
     void showEditor();
+    // The same once the event being handled has been handled, when the grid
+    // then has the focus.
+    void showEditorLater();
     // The grid or its editor has the focus (not a control laid over it).
     bool hasGridFocus() const;
     // The first data column and row scrolled into view.
@@ -94,6 +97,7 @@ class TableGrid : public QTableView {
     // A move already approved in this mouse press or key press.
     QPersistentModelIndex approved_;
     bool placing_ = false;
+    bool editorQueued_ = false;
 };
 
 } // namespace veska

@@ -80,21 +80,25 @@ class TableFormTest : public MainFormTest {
     static QModelIndex cell(const TTableForm& form, int row, int column) {
         return form.Grid().Model().index(row, column);
     }
-    // Each action of the user comes in a turn of the event loop of its own.
+    // Each action of the user comes in a turn of the event loop of its own,
+    // and what it leaves to the event loop (messages, editors) follows it.
     static void click(TTableForm& form, int row, int column) {
         QApplication::processEvents();
         TableGrid& grid = form.Grid();
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(cell(form, row, column)).center());
+        QApplication::processEvents();
     }
     // Types into the widget that has the focus, as a user does.
     static void type(const QString& text) {
         QApplication::processEvents();
         QTest::keyClicks(QApplication::focusWidget(), text);
+        QApplication::processEvents();
     }
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QApplication::processEvents();
     }
     static QString shown(const TTableForm& form, int row, int column) {
         return form.Grid().Model().cellText(row, column);
@@ -103,8 +107,16 @@ class TableFormTest : public MainFormTest {
     static void closeWindow(const TTableForm& form) {
         QApplication::processEvents();
         form.Frame()->close();
+        QApplication::processEvents();
     }
     static bool gridHasFocus(const TTableForm& form) { return form.Grid().hasGridFocus(); }
+    // Selects the whole entry of the current cell's editor.
+    static void selectEntry(const TTableForm& form) {
+        QApplication::processEvents();
+        QLineEdit* editor = form.Grid().currentEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+    }
     static void deleteLaterNow() {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -342,16 +354,16 @@ TEST_F(TableFormTest, ARejectedEntryIsToldAndKeepsItsCellUntilItIsMended) {
     EXPECT_TRUE(sand.Frame()->isVisible());
 
     // A fraction and an entry that does not evaluate are refused likewise.
-    sand.Grid().currentEditor()->selectAll();
+    selectEntry(sand);
     type(QStringLiteral("12.5"));
     key(Qt::Key_Return);
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Entry must be an integer."));
-    sand.Grid().currentEditor()->selectAll();
+    selectEntry(sand);
     type(QStringLiteral("2*("));
     key(Qt::Key_Return);
     EXPECT_TRUE(shownTexts().last().startsWith(QStringLiteral("Entry could not be evaluated:")));
 
-    sand.Grid().currentEditor()->selectAll();
+    selectEntry(sand);
     type(QStringLiteral("12.00000000001"));
     key(Qt::Key_Return);
     EXPECT_EQ(layerData(0).Cell(2, 0).GetInt(), 12);
@@ -363,10 +375,11 @@ TEST_F(TableFormTest, ARejectedEntryIsToldAndKeepsItsCellUntilItIsMended) {
     click(layers, 0, lc::depth);
     type(QStringLiteral("abc"));
     layers.BtnAdd().setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
     EXPECT_EQ(shownTexts().size(), told + 1);
     EXPECT_TRUE(gridHasFocus(layers));
     EXPECT_EQ(layers.Grid().currentText(), QStringLiteral("abc"));
-    layers.Grid().currentEditor()->selectAll();
+    selectEntry(layers);
     type(QStringLiteral("25"));
     closeWindow(layers);
     EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 25);
@@ -461,21 +474,31 @@ TEST_F(TableFormTest, APastedSpreadsheetBlockIsStoredCellByCellAndUndoneAsOne) {
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("120\t32\t10\n125\t33\t12\n"));
 
-    // The first refused cell stops the paste and says which it is.
+    // A refused cell stops the paste, which then changes nothing, says
+    // which cell it was and is told once.
     click(sand, 0, 0);
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t300\n4\t5\t6\n"));
+    const int steps = sand.UndoStack()->count();
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(shownTexts(),
-              QStringList{QStringLiteral("Pasting stopped at row 1 of column \"Blow Counts "
-                                         "-Optional-\":\rEntry must be between 0 and 100.")});
-    EXPECT_EQ(data.Cell(0, 0).GetFloat(), 1);
-    EXPECT_EQ(data.Cell(1, 0).GetFloat(), 2);
-    EXPECT_EQ(data.Cell(0, 1).GetFloat(), 125);
-    EXPECT_EQ(sand.Grid().currentIndex(), cell(sand, 0, 2));
-    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("300"));
+              QStringList{QStringLiteral("Nothing was pasted: row 1 of column \"Blow Counts "
+                                         "-Optional-\" refuses \"300\".\rEntry must be between "
+                                         "0 and 100.")});
+    EXPECT_EQ(data.Cell(0, 0).GetFloat(), 120);
+    EXPECT_EQ(data.Cell(1, 0).GetFloat(), 32);
+    EXPECT_EQ(data.Cell(2, 0).GetInt(), 10);
+    EXPECT_EQ(sand.UndoStack()->count(), steps);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(shown(sand, 0, c), data.Cell(c, 0).GetText()) << c;
+    EXPECT_EQ(sand.Grid().currentIndex(), cell(sand, 0, 0));
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("120"));
+    click(sand, 1, 1);
+    form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(layers.Frame()));
+    QApplication::processEvents();
+    EXPECT_EQ(shownTexts().size(), 1) << "nothing refused is left behind";
+    form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sand.Frame()));
 
     // A block that the table cannot hold changes nothing.
-    sand.Grid().currentEditor()->setText(QStringLiteral("10"));
     click(sand, 1, 3);
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\n"));
     key(Qt::Key_V, Qt::ControlModifier);
