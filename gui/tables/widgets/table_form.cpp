@@ -175,6 +175,7 @@ TTableForm::TTableForm(TGridTable& table, bool modal, Host host)
     grid_->onPaste = [this] { pasteCells(); };
     grid_->onUndo = [this] { undo(); };
     grid_->onRedo = [this] { redo(); };
+    grid_->onRevert = [this] { revertCurrentCell(); };
     connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TTableForm::scrolled);
     connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TTableForm::scrolled);
 
@@ -242,6 +243,7 @@ void TTableForm::disconnectAll() {
     grid_->onPaste = nullptr;
     grid_->onUndo = nullptr;
     grid_->onRedo = nullptr;
+    grid_->onRevert = nullptr;
 }
 
 void TTableForm::tableLetGo() {
@@ -249,6 +251,8 @@ void TTableForm::tableLetGo() {
     attached_ = false;
     table_ = nullptr;
     edits_.reset();
+    // The window goes: a refusal not yet told went with its table.
+    notice_->cancel();
 }
 
 void TTableForm::releaseTable() {
@@ -383,8 +387,10 @@ void TTableForm::showModal() {
         return;
     QEventLoop loop;
     loop_ = &loop;
+    const QPointer<TTableForm> alive(this);
     loop.exec(QEventLoop::DialogExec);
-    loop_ = nullptr;
+    if (alive)
+        loop_ = nullptr;
 }
 
 void TTableForm::requestClose() {
@@ -504,6 +510,15 @@ void TTableForm::keepCurrentCell(int row, int column) {
     const QModelIndex index = model.index(row, column);
     if (grid_->currentIndex() != index)
         grid_->placeCurrent(index);
+}
+
+void TTableForm::revertCurrentCell() {
+    const QModelIndex current = grid_->currentIndex();
+    if (!table_ || !attached_ || !current.isValid())
+        return;
+    const TColumn& column = table_->VisibleColumn(current.column());
+    if (!column.UsesControls())
+        grid_->showText(current.row(), current.column(), column.GetText(current.row()));
 }
 
 void TTableForm::cellChanged(int column, int row) {

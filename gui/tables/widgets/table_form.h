@@ -150,6 +150,8 @@ class TTableForm : public QWidget,
     void setView(const tables::GridView& view);
 
     void cellChanged(int column, int row);
+    // Escape: the current cell shows its stored value again.
+    void revertCurrentCell();
     void fillCells();
     void keepCurrentCell(int row, int column);
     bool maySelect(const QModelIndex& next);

@@ -383,9 +383,12 @@ void TableGrid::focusInEvent(QFocusEvent* event) {
 
 void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, hint);
-    // Escape drops the typing; the editor opens again on the cell's text.
-    if (hint == QAbstractItemDelegate::RevertModelCache)
+    // Escape drops the typing; the editor opens again on the cell's value.
+    if (hint == QAbstractItemDelegate::RevertModelCache) {
+        if (onRevert)
+            onRevert();
         showEditorLater();
+    }
 }
 
 void TableGrid::showEditorLater() {

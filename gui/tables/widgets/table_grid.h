@@ -66,6 +66,9 @@ class TableGrid : public QTableView {
     std::function<void()> onPaste;
     std::function<void()> onUndo;
     std::function<void()> onRedo;
+    // Escape dropped the typing of the editor; it opens again on what the
+    // cell shows after this.
+    std::function<void()> onRevert;
 
     // Used by the grid's selection model: whether the current cell may move.
     bool approve(const QModelIndex& next);

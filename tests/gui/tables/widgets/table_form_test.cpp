@@ -309,6 +309,23 @@ TEST_F(TableFormTest, APropertyTableTakesTopAndBottomValuesTypedOrAsExpressions)
     EXPECT_TRUE(layerData(0).GetChanged());
     EXPECT_TRUE(document().IsModified());
 
+    // Typing over the selected entry replaces it: a minus begins a negative
+    // number (never 18-4), and Escape brings the stored value back.
+    click(sand, 0, 1);
+    type(QStringLiteral("18"));
+    key(Qt::Key_Return);
+    click(sand, 0, 1);
+    selectEntry(sand);
+    type(QStringLiteral("-4"));
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("-4"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(layerData(0).Cell(1, 0).GetFloat(), -4);
+    click(sand, 0, 1);
+    type(QStringLiteral("abc"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("-4"));
+    EXPECT_EQ(shown(sand, 0, 1), QStringLiteral("-4"));
+
     // In the layer table Enter steps over the columns of lists and buttons.
     layers.Grid().setFocus();
     click(layers, 0, lc::depth);
