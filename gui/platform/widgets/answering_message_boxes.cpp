@@ -53,7 +53,7 @@ MessageBoxes::Answer AnsweringMessageBoxes::show(RecordingMessageBoxes::Kind kin
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton button = QMessageBox::Ok;
     if (kind == RecordingMessageBoxes::Kind::Confirmation) {
-        answer = answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+        answer = decide ? decide(text) : answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         button = answer == Answer::Yes  ? QMessageBox::Yes
                  : answer == Answer::No ? QMessageBox::No

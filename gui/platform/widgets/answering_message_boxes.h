@@ -3,6 +3,7 @@
 #include "platform/message_box.h"
 
 #include <QList>
+#include <functional>
 
 namespace veska::platform {
 
@@ -22,6 +23,8 @@ class AnsweringMessageBoxes : public MessageBoxes {
 
     QList<RecordingMessageBoxes::Shown> shown;
     QList<Answer> answers;
+    // When set, chooses the answer to a confirmation instead of the queue.
+    std::function<Answer(const QString& text)> decide;
     // The deepest nesting of boxes seen (a box raised while another shows).
     int deepest = 0;
 

@@ -111,18 +111,21 @@ void TDlgSideView::followSubWindow() {
     subWindow_ = window;
     if (!window)
         return;
-    // The view is read again every time its child window becomes active.
+    // The view is read again every time its child window becomes active,
+    // once the activation has been handled: a profile it cannot draw shows
+    // a message box and closes the view, which must not happen while the
+    // window is being shown or activated.
     connect(window, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                    Rebuild();
+                    scheduleRebuild();
             });
 }
 
 void TDlgSideView::changeEvent(QEvent* event) {
     // Outside a document area the view is a window of its own.
     if (event->type() == QEvent::ActivationChange && !subWindow_ && isActiveWindow())
-        Rebuild();
+        scheduleRebuild();
     QWidget::changeEvent(event);
 }
 

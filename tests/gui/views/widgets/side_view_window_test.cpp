@@ -1,4 +1,5 @@
 #include "main_form_fixture_test.h"
+#include "platform/widgets/answering_message_boxes.h"
 
 #include "project/program_data.h"
 #include "tables/program_tables.h"
@@ -114,6 +115,7 @@ TEST_F(SideViewWindowTest, TheViewFollowsTheProject) {
     document().Project().MinDiameter = 1;
     EXPECT_NEAR(view->Model().GroundOffset(), 6 * 0.3048, 1e-9);
     form->MdiArea().setActiveSubWindow(subWindow(view));
+    settle();
     EXPECT_EQ(view->Model().GroundOffset(), 2);
 
     // Another project closes the child windows; the view shown next draws it.
@@ -204,6 +206,23 @@ TEST_F(SideViewWindowTest, AnArithmeticFaultShowsItsTextAndClosesTheView) {
     settle();
     EXPECT_EQ(boxes.texts(), QStringList{"Invalid floating point operation"});
     EXPECT_TRUE(views().isEmpty());
+}
+
+TEST_F(SideViewWindowTest, AViewThatCannotDrawTheProjectClosesAfterItWasShown) {
+    // A real modal box: its event loop runs while the view is being shown.
+    veska::platform::AnsweringMessageBoxes modalBoxes;
+    const veska::platform::ScopedMessageBoxes installedModalBoxes{modalBoxes};
+    TDlgSideView* view = startWithBelledShaft();
+    ASSERT_NE(view, nullptr);
+    document().Project().MinDiameter = 1e400L;
+    actions().viewElevation->trigger();
+    settle();
+    settle();
+    ASSERT_FALSE(modalBoxes.texts().isEmpty());
+    for (const QString& text : modalBoxes.texts())
+        EXPECT_EQ(text, QStringLiteral("Invalid floating point operation"));
+    EXPECT_TRUE(views().isEmpty()) << "each view closed as it became active";
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace
