@@ -2,6 +2,7 @@
 
 #include "document/settings_names.h"
 #include "main/widgets/program_windows.h"
+#include "platform/failure_display.h"
 #include "platform/settings_store.h"
 
 #include <QCloseEvent>
@@ -87,8 +88,10 @@ void TMainForm::onCommand(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
         // A refused entry stops every command: it would run on the value
         // stored before, which the window no longer shows.
-        if (children_->commitActive())
-            command();
+        platform::showingFailures([&] {
+            if (children_->commitActive())
+                command();
+        });
     });
 }
 
@@ -98,7 +101,7 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     document_.ReadSettingsAtFirstShow();
-    document_.StartWith(arguments_);
+    platform::showingFailures([&] { document_.StartWith(arguments_); });
     updateCaption();
     // The elevation view of the start, which no "open" flag tracks.
     children_->showUntracked(ChildWindow::Elevation);
@@ -107,12 +110,14 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Ignored until the project is safe: a failure below keeps the program.
     event->ignore();
-    if (!children_->commitActive() || !document_.QueryClose())
-        return;
-    document_.UpdateRegistry();
-    saveWindowGeometry();
-    children_->closeAll();
-    event->accept();
+    platform::showingFailures([&] {
+        if (!children_->commitActive() || !document_.QueryClose())
+            return;
+        document_.UpdateRegistry();
+        saveWindowGeometry();
+        children_->closeAll();
+        event->accept();
+    });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -125,8 +130,10 @@ void TMainForm::dropEvent(QDropEvent* event) {
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    if (children_->commitActive())
-        document_.OpenDroppedFile(file);
+    platform::showingFailures([&] {
+        if (children_->commitActive())
+            document_.OpenDroppedFile(file);
+    });
 }
 
 void TMainForm::updateCaption() {

@@ -1,5 +1,6 @@
 #include "main/widgets/main_form.h"
 
+#include "platform/failure_display.h"
 #include "project/program_data.h"
 
 #include <QActionGroup>
@@ -35,7 +36,9 @@ QMenu* TMainForm::addCommittingMenu(const QString& title) {
     connect(menu, &QMenu::aboutToShow, this, [this, menu] {
         // A refused entry keeps the menu from dropping down: the user is
         // told, back in the entry, that it waits to be corrected.
-        if (!children_->commitActive())
+        bool stored = false;
+        platform::showingFailures([&] { stored = children_->commitActive(); });
+        if (!stored)
             QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
     });
     return menu;
