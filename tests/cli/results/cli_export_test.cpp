@@ -3,6 +3,7 @@
 #include "cli_process_test.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -211,6 +212,50 @@ TEST_F(ExportCommandTest, RowsOfARunThatStoppedAreExportedWithItsStatus) {
     EXPECT_FALSE(diameters[0].toObject()[QLatin1String("designLoadReached")].toBool());
     EXPECT_FALSE(diameters[0].toObject()[QLatin1String("rows")].toArray().isEmpty());
     EXPECT_TRUE(diameters[0].toObject()[QLatin1String("settlement")].toObject().isEmpty());
+}
+
+// An output is written beside its name and renamed over it, as the run's
+// results are: a link planted at the name is replaced, and the file it leads
+// to (another file, the report, or nothing at all) is left alone.
+TEST_F(ExportCommandTest, OutputsReplaceALinkAtTheirNameInsteadOfWritingThroughIt) {
+    copyExample("clay_over_sand_en.vkd", dir.path(), QStringLiteral("p.vkd"));
+    const auto exported = [&](const char* output) {
+        return runVeska({QStringLiteral("export"), QStringLiteral("p.vkd"), QStringLiteral("--csv"),
+                         QStringLiteral("-o"), QLatin1String(output)},
+                        dir.path());
+    };
+    ASSERT_EQ(exported("first.csv").exitCode, 0);
+    const QByteArray report = fileBytes(path("p.vko"));
+    QFile victim(path("victim.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep me\n");
+    victim.close();
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("to-victim.csv")));
+    ASSERT_TRUE(QFile::link(path("p.vko"), path("to-report.csv")));
+    ASSERT_TRUE(QFile::link(path("nowhere/absent.csv"), path("dangling.csv")));
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("picture.png")));
+
+    for (const char* output : {"to-victim.csv", "to-report.csv", "dangling.csv"}) {
+        const auto run = exported(output);
+        EXPECT_EQ(run.exitCode, 0) << output << run.err.toStdString();
+        const QFileInfo written(path(output));
+        EXPECT_FALSE(written.isSymLink()) << output;
+        EXPECT_EQ(fileBytes(path(output)), fileBytes(path("first.csv"))) << output;
+    }
+    const auto plotted =
+        runVeska({QStringLiteral("plot"), QStringLiteral("p.vkd"), QStringLiteral("--graph"),
+                  QStringLiteral("total"), QStringLiteral("--out"), QStringLiteral("picture.png")},
+                 dir.path());
+    EXPECT_EQ(plotted.exitCode, 0) << plotted.err.toStdString();
+    EXPECT_FALSE(QFileInfo(path("picture.png")).isSymLink());
+    EXPECT_TRUE(fileBytes(path("picture.png")).startsWith("\x89PNG"));
+
+    EXPECT_EQ(fileBytes(path("victim.txt")), "keep me\n");
+    EXPECT_EQ(fileBytes(path("p.vko")), report);
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    // Nothing is left beside the outputs.
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Hidden | QDir::Files))
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
 }
 
 TEST_F(ExportCommandTest, WrongCommandLinesAndFailuresAreToldWithTheirStatus) {
