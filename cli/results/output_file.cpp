@@ -1,5 +1,6 @@
 #include "results/output_file.h"
 
+#include "batch/work_folder.h"
 #include "platform/program_error.h"
 #include "printable_text.h"
 #include "project/safe_file_write.h"
@@ -48,7 +49,9 @@ std::string outputClash(const fs::path& output, const fs::path& project) {
     } kept[] = {{project, "project file"},
                 {files.report, "report"},
                 {files.plot, "plot data"},
-                {files.notes, "run notes"}};
+                {files.notes, "run notes"},
+                {files.detail, "load-transfer curves"},
+                {WorkFolder::detailBeside(project), "load-transfer curves"}};
     // Neither the name of a kept file nor the file a link there leads to.
     for (const auto& file : kept)
         if (entryOf(file.path) == target || targetOf(file.path) == target)

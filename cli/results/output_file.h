@@ -7,8 +7,9 @@
 namespace veska::cli {
 
 // Why `output` may not be written for `project`: it would replace the
-// project or one of its result files, or the file a link at one of their
-// names leads to. Empty when it may.
+// project or one of its result files (the load-transfer curves TZDATA.DAT
+// of `veska run` and PROJECT.TZDATA.DAT of `veska batch` included), or the
+// file a link at one of their names leads to. Empty when it may.
 std::string outputClash(const std::filesystem::path& output, const std::filesystem::path& project);
 
 // Writes `bytes` to `output` as a whole or not at all (a failure keeps the

@@ -286,6 +286,14 @@ TEST_F(ExportCommandTest, WrongCommandLinesAndFailuresAreToldWithTheirStatus) {
           QStringLiteral("./p.vko")},
          64,
          "veska: the output './p.vko' would replace the report\n"},
+        {{QStringLiteral("p.vkd"), QStringLiteral("--csv"), QStringLiteral("-o"),
+          QStringLiteral("TZDATA.DAT")},
+         64,
+         "veska: the output 'TZDATA.DAT' would replace the load-transfer curves\n"},
+        {{QStringLiteral("p.vkd"), QStringLiteral("--json"), QStringLiteral("-o"),
+          QStringLiteral("./p.TZDATA.DAT")},
+         64,
+         "veska: the output './p.TZDATA.DAT' would replace the load-transfer curves\n"},
         {{QStringLiteral("absent.vkd"), QStringLiteral("--csv")},
          3,
          "veska: cannot read the project file \""},
@@ -304,6 +312,7 @@ TEST_F(ExportCommandTest, WrongCommandLinesAndFailuresAreToldWithTheirStatus) {
     }
     EXPECT_EQ(fileBytes(project), original);
     EXPECT_FALSE(QFileInfo::exists(path("no")));
+    EXPECT_FALSE(QFileInfo::exists(path("p.TZDATA.DAT")));
 
     const auto help = runVeska({QStringLiteral("export"), QStringLiteral("--help")}, dir.path());
     EXPECT_EQ(help.exitCode, 0);
