@@ -2,6 +2,7 @@
 
 #include "entry/run_status.h"
 #include "run_statuses.h"
+#include "status_record.h"
 #include "usage.h"
 
 #include <iostream>
@@ -38,12 +39,18 @@ int runProjectBeside(const std::filesystem::path& project, std::ostream& console
     // The console stream alone goes to `console`, so it can be compared or
     // piped as it stands; failures of the files go to standard error,
     // warnings and errors of the analysis to the notes.
-    int status = runProject(resultFilesOf(project), console, &std::cerr);
+    const RunFiles files = resultFilesOf(project);
+    const ResultsState before(files);
+    int status = runProject(files, console, &std::cerr);
     console.flush();
     if (!console) {
         std::cerr << "veska: the console output could not be written completely\n";
         status = kStatusOutputFailed;
     }
+    // A run that wrote nothing (a project that cannot be read, results that
+    // would replace it) leaves the results, and their record, as they were.
+    if (ResultsState(files) != before)
+        recordRunStatus(files, status);
     return status;
 }
 
@@ -56,6 +63,8 @@ void printRunHelp(std::ostream& out) {
            "  PROJECT.vkp  the plot data\n"
            "  PROJECT.vkr  the run notes (warnings and errors; empty when there are none)\n"
            "  TZDATA.DAT   the load-transfer curves of a shaft whose tip is in soil\n"
+           "  PROJECT.vks  the run's status, which `veska export` and `veska plot` tell\n"
+           "               when they use these results\n"
            "Each file is replaced only once it is complete. The analysis's console output\n"
            "is printed on standard output; a file that cannot be read or written is named\n"
            "on standard error.\n"

@@ -4,6 +4,7 @@
 #include "batch/work_folder.h"
 #include "entry/run_status.h"
 #include "run_command.h"
+#include "status_record.h"
 
 #include <cerrno>
 #include <chrono>
@@ -134,14 +135,18 @@ std::vector<BatchOutcome> BatchRunner::run() {
             outcome.tables = readCapacityTables(console);
             outcome.reason = firstLine(run.folder.errorsFile());
             std::string failure;
+            const RunFiles beside = resultFilesOf(projects_[run.index].path);
+            const ResultsState before(beside);
             if (run.folder.moveResults(failure)) {
                 run.folder.remove();
             } else {
                 outcome.status = kStatusOutputFailed;
                 outcome.reason = failure;
             }
+            if (ResultsState(beside) != before)
+                recordRunStatus(beside, outcome.status);
             if (outcome.status != kStatusOk && outcome.reason.empty())
-                outcome.reason = firstLine(resultFilesOf(projects_[run.index].path).notes);
+                outcome.reason = firstLine(beside.notes);
         }
         progress_.finished(projects_[run.index], outcome);
     };

@@ -157,7 +157,7 @@ int plotElevation(const PlotRequest& request, ProjectResults& results) {
 int plotGraph(const PlotRequest& request, ProjectResults& results) {
     const GraphName& name = *graphNamed(request.graph);
     const std::string plotData = resultFilesOf(results.path()).plot;
-    const int status = refreshResults(results.path(), {plotData});
+    const int status = resultsStatus(results.path(), {plotData});
     if (leavesNoResults(status))
         return status;
     std::string failure;

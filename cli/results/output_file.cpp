@@ -5,6 +5,7 @@
 #include "printable_text.h"
 #include "project/safe_file_write.h"
 #include "run_command.h"
+#include "status_record.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -51,7 +52,8 @@ std::string outputClash(const fs::path& output, const fs::path& project) {
                 {files.plot, "plot data"},
                 {files.notes, "run notes"},
                 {files.detail, "load-transfer curves"},
-                {WorkFolder::detailBeside(project), "load-transfer curves"}};
+                {WorkFolder::detailBeside(project), "load-transfer curves"},
+                {statusRecordOf(project), "run's status record"}};
     // Neither the name of a kept file nor the file a link there leads to.
     for (const auto& file : kept)
         if (entryOf(file.path) == target || targetOf(file.path) == target)

@@ -3,10 +3,12 @@
 #include "entry/run_status.h"
 #include "graphs/plot_data_reader.h"
 #include "platform/program_error.h"
+#include "printable_text.h"
 #include "project/project_file_reader.h"
 #include "project/word_reader.h"
 #include "run_command.h"
 #include "run_statuses.h"
+#include "status_record.h"
 
 #include <iostream>
 #include <streambuf>
@@ -85,17 +87,21 @@ bool resultsOutOfDate(const fs::path& project, const std::vector<std::string>& r
     return false;
 }
 
-int refreshResults(const fs::path& project, const std::vector<std::string>& results) {
+int resultsStatus(const fs::path& project, const std::vector<std::string>& results) {
+    std::optional<int> status;
     if (!resultsOutOfDate(project, results))
-        return kStatusOk;
-    Discard nothing;
-    std::ostream console(&nothing);
-    const int status = runProjectBeside(project, console);
-    if (status != kStatusOk)
-        std::cerr << "veska: the analysis of \"" << project.string() << "\" ended with status "
-                  << status << " (" << statusWords(status) << "); the run notes \""
-                  << resultFilesOf(project).notes << "\" say why\n";
-    return status;
+        status = recordedRunStatus(resultFilesOf(project));
+    if (!status) {
+        Discard nothing;
+        std::ostream console(&nothing);
+        status = runProjectBeside(project, console);
+    }
+    if (*status != kStatusOk)
+        std::cerr << "veska: the analysis of \"" << printable(project.string())
+                  << "\" ended with status " << *status << " (" << statusWords(*status)
+                  << "); the run notes \"" << printable(resultFilesOf(project).notes)
+                  << "\" say why\n";
+    return *status;
 }
 
 bool leavesNoResults(int status) {

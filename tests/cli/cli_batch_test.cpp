@@ -112,7 +112,12 @@ TEST(VeskaBatch, RunsEveryExampleBesideItsProjectAndReportsTheMalformedOne) {
         EXPECT_NE(batch.out.find(project.string() + "  "), std::string::npos) << name;
         for (const char* extension : {".vko", ".vkp", ".vkr"})
             EXPECT_TRUE(fs::exists(fs::path(project).replace_extension(extension))) << name;
+        // The run's status is recorded beside its results, for export and plot.
+        EXPECT_NE(readFile(fs::path(project).replace_extension(".vks")).find("\nstatus 0\n"),
+                  std::string::npos)
+            << name;
     }
+    EXPECT_NE(readFile(folder.path() / "bad.vks").find("\nstatus 3\n"), std::string::npos);
     for (const char* withCurves : {"clay_over_sand_en", "si_design_load", "large_profile_en"})
         EXPECT_NE(
             readFile(folder.path() / (std::string(withCurves) + ".TZDATA.DAT")).find("T-Z CURVE"),

@@ -50,9 +50,9 @@ TEST(VeskaCommand, RunFromAnotherFolderWritesNothingThere) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(namesIn(elsewhere.path()).empty());
-    EXPECT_EQ(
-        namesIn(projects.path()),
-        (std::vector<std::string>{"TZDATA.DAT", "pier.vkd", "pier.vko", "pier.vkp", "pier.vkr"}));
+    EXPECT_EQ(namesIn(projects.path()),
+              (std::vector<std::string>{"TZDATA.DAT", "pier.vkd", "pier.vko", "pier.vkp",
+                                        "pier.vkr", "pier.vks"}));
     EXPECT_NE(readFile(projects.path() / "TZDATA.DAT").find("T-Z CURVE"), std::string::npos);
 }
 
