@@ -9,11 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <map>
 #include <sched.h>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -55,11 +56,29 @@ std::vector<fs::path> projectsIn(const fs::path& folder) {
     return found;
 }
 
+// Why the project file cannot be read, told as the run tells it; empty
+// when it can. Opened without waiting: a pipe would wait for a writer, and
+// anything but a regular file is refused at once.
+std::string unreadableReason(const fs::path& project) {
+    const int fd = ::open(project.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat file {};
+    std::string reason;
+    if (::fstat(fd, &file) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(file.st_mode))
+        reason = "it is a folder";
+    else if (!S_ISREG(file.st_mode))
+        reason = "it is not a regular file";
+    ::close(fd);
+    return reason;
+}
+
 // Why a project cannot be run as it stands; empty when it can.
 std::string refusalOf(const fs::path& project) {
-    if (std::ifstream(project).fail())
-        return "ERROR: cannot read the project file \"" + project.string() +
-               "\": " + std::strerror(errno);
+    if (const std::string reason = unreadableReason(project); !reason.empty())
+        return "ERROR: cannot read the project file \"" + project.string() + "\": " + reason;
     const RunFiles files = resultFilesOf(project);
     const struct {
         const std::string& path;

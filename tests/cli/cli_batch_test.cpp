@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 namespace veska::testing {
 namespace {
@@ -153,9 +154,10 @@ TEST(VeskaBatch, RunsEveryExampleBesideItsProjectAndReportsTheMalformedOne) {
 }
 
 // A project named twice runs once; one whose results would replace
-// another's, one that would be overwritten by its own report, and one that
-// is missing are reported without stopping the rest; a tip that is no longer
-// in soil takes the old load-transfer curves away.
+// another's, one that would be overwritten by its own report, one that is
+// missing and a named pipe (refused at once, never waited on) are reported
+// without stopping the rest; a tip that is no longer in soil takes the old
+// load-transfer curves away.
 TEST(VeskaBatch, RefusesWhatWouldLoseFilesAndRunsTheRest) {
     TempFolder folder("batch_refusals");
     TempFolder outputs("batch_outputs");
@@ -165,12 +167,19 @@ TEST(VeskaBatch, RefusesWhatWouldLoseFilesAndRunsTheRest) {
     writeFile(folder.path() / "old.vko", clay);
     writeFile(folder.path() / "rock.vkd", readFile(kExamples + "rock_socket_en.vkd"));
     writeFile(folder.path() / "rock.TZDATA.DAT", "curves of an earlier run\n");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.vkd").c_str(), 0600), 0);
 
-    const ShellResult batch =
-        runShell("veska batch pier.vkd ./pier.vkd pier.VKD old.vko absent.vkd rock.vkd",
-                 folder.path(), outputs.path());
+    const ShellResult batch = runShell(
+        "timeout 60 veska batch pier.vkd ./pier.vkd pier.VKD old.vko absent.vkd pipe.vkd rock.vkd",
+        folder.path(), outputs.path());
     EXPECT_EQ(batch.exitCode, 1);
-    EXPECT_EQ(linesOf(batch.out).back(), "5 projects: 2 ok, 3 failed") << batch.out;
+    EXPECT_EQ(linesOf(batch.out).back(), "6 projects: 2 ok, 4 failed") << batch.out;
+    EXPECT_NE(batch.err.find("pipe.vkd: 3 project not analysed: ERROR: cannot read the "
+                             "project file \"" +
+                             (folder.path() / "pipe.vkd").string() +
+                             "\": it is not a regular file"),
+              std::string::npos)
+        << batch.err;
     EXPECT_NE(batch.err.find("pier.VKD: 3 project not analysed: its results would "
                              "replace those of pier.vkd"),
               std::string::npos)
