@@ -30,13 +30,8 @@ def failing_projects(examples, folder):
     (folder / "heavy.vkd").write_text(heavy)
     regression = examples.parent / "fuzz" / "regressions" / \
         "rock_socket_with_a_shaft_modulus_near_zero.vkd"
-    lines = regression.read_text().split("\n")
-    # Blow counts as whole numbers, which the program's reader asks for.
-    for number, old, new in ((7, "-0.5", "0"), (25, "30.01", "30"), (26, "46.8", "46"),
-                             (31, "11.7", "11"), (32, "59.196", "59")):
-        lines[number - 1] = lines[number - 1].replace(" %s " % old, " %s " % new, 1) \
-            if not lines[number - 1].startswith(old + " ") else new + lines[number - 1][len(old):]
-    (folder / "unconverged.vkd").write_text("\n".join(lines))
+    # Its blow counts are reals, which the run reads and so must the export.
+    shutil.copyfile(regression, folder / "unconverged.vkd")
     return {"heavy.vkd": 2, "unconverged.vkd": 5}
 
 
