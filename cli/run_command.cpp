@@ -2,6 +2,7 @@
 
 #include "entry/run_status.h"
 #include "run_statuses.h"
+#include "run_temporaries.h"
 #include "status_record.h"
 #include "usage.h"
 
@@ -40,6 +41,11 @@ int runProjectBeside(const std::filesystem::path& project, std::ostream& console
     // piped as it stands; failures of the files go to standard error,
     // warnings and errors of the analysis to the notes.
     const RunFiles files = resultFilesOf(project);
+    // The hidden temporary files of the results: those a killed run left go
+    // first, and this run's own go when it is interrupted.
+    const std::vector<std::string> outputs = runOutputsOf(project);
+    const RunInFolder working(outputs);
+    const RemovedOnInterrupt interrupted(outputs);
     const ResultsState before(files);
     int status = runProject(files, console, &std::cerr);
     console.flush();
@@ -65,9 +71,10 @@ void printRunHelp(std::ostream& out) {
            "  TZDATA.DAT   the load-transfer curves of a shaft whose tip is in soil\n"
            "  PROJECT.vks  the run's status, which `veska export` and `veska plot` tell\n"
            "               when they use these results\n"
-           "Each file is replaced only once it is complete. The analysis's console output\n"
-           "is printed on standard output; a file that cannot be read or written is named\n"
-           "on standard error.\n"
+           "Each file is replaced only once it is complete; an interrupted run removes\n"
+           "its unfinished files, and a run removes those a killed run of the project\n"
+           "left. The analysis's console output is printed on standard output; a file\n"
+           "that cannot be read or written is named on standard error.\n"
            "\n"
            "Exit status: the library's status, with the run notes saying why:\n";
     printStatusTable(out);

@@ -4,6 +4,7 @@
 #include "batch/work_folder.h"
 #include "entry/run_status.h"
 #include "run_command.h"
+#include "run_temporaries.h"
 #include "status_record.h"
 
 #include <cerrno>
@@ -101,6 +102,8 @@ std::vector<BatchOutcome> BatchRunner::run() {
         const BatchProject& project = projects_[index];
         if (!project.refusal.empty())
             return finishWithoutRun(index, kInputErrorStatus, project.refusal);
+        // What a killed run of the project left beside it goes first.
+        const RunInFolder leftovers(runOutputsOf(project.path), false);
         std::string failure;
         std::optional<WorkFolder> folder = WorkFolder::make(project.path, failure);
         if (!folder)

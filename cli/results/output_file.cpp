@@ -5,6 +5,7 @@
 #include "printable_text.h"
 #include "project/safe_file_write.h"
 #include "run_command.h"
+#include "run_temporaries.h"
 #include "status_record.h"
 
 #include <QByteArray>
@@ -70,6 +71,8 @@ bool writeOutput(const std::string& output, const std::string& bytes) {
         std::cerr << "veska: the output could not be written completely\n";
         return false;
     }
+    // An interrupt while it is written leaves no temporary file behind.
+    const RemovedOnInterrupt interrupted({output});
     try {
         // Written beside its name and renamed over it, as the run's results
         // are: a link planted at the name is replaced, never written through.
