@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace veska::cli {
 
@@ -74,7 +75,8 @@ void printRunHelp(std::ostream& out) {
            "Each file is replaced only once it is complete; an interrupted run removes\n"
            "its unfinished files, and a run removes those a killed run of the project\n"
            "left. The analysis's console output is printed on standard output; a file\n"
-           "that cannot be read or written is named on standard error.\n"
+           "that cannot be read or written is named on standard error. A project whose\n"
+           "name begins with '-' is named after '--', as in `veska run -- -x.vkd`.\n"
            "\n"
            "Exit status: the library's status, with the run notes saying why:\n";
     printStatusTable(out);
@@ -85,13 +87,16 @@ int runCommand(int argc, char** argv) {
         printRunHelp(std::cout);
         return 0;
     }
-    if (argc < 3)
+    // "--" ends the options, so that a project named "-x.vkd" can be run.
+    const int first = argc > 2 && std::string_view(argv[2]) == "--" ? 3 : 2;
+    if (argc <= first)
         return usageError("run", "'run' needs the project file");
-    if (argc > 3)
-        return usageError("run", "'run' takes one project file, not " + std::to_string(argc - 2));
-    if (argv[2][0] == '\0')
+    if (argc > first + 1)
+        return usageError("run",
+                          "'run' takes one project file, not " + std::to_string(argc - first));
+    if (argv[first][0] == '\0')
         return usageError("run", "the project file name is empty");
-    return runProjectBeside(argv[2], std::cout);
+    return runProjectBeside(argv[first], std::cout);
 }
 
 } // namespace veska::cli

@@ -225,20 +225,88 @@ TEST(VeskaBatch, OnATerminalAProgressLineIsRewritten) {
 }
 
 // An interrupted batch stops its runs, removes their working folders and
-// ends with 128 + the signal; the projects it did not get to are listed.
+// ends with 128 + the signal; the run it stopped is listed as interrupted
+// (not as crashed), and so are the projects it did not get to.
 TEST(VeskaBatch, InterruptedBatchLeavesNoWorkingFolders) {
     TempFolder folder("batch_interrupt");
     TempFolder outputs("batch_outputs");
-    const std::string large = readFile(kExamples + "large_profile_en.vkd");
-    for (int i = 0; i < 40; ++i)
-        writeFile(folder.path() / ("large" + std::to_string(i) + ".vkd"), large);
-    const ShellResult batch = runShell("veska batch -j 1 . & sleep 0.3; kill -TERM $!; wait $!",
+    // The large example with rows every 0.005 ft: runs of a good part of a
+    // second each.
+    std::string slow = readFile(kExamples + "large_profile_en.vkd");
+    slow.replace(slow.find("\n2 1 1 5 1 2 \n"), 14, "\n2 1 1 0.005 1 2 \n");
+    for (int i = 0; i < 4; ++i)
+        writeFile(folder.path() / ("slow" + std::to_string(i) + ".vkd"), slow);
+    const ShellResult batch = runShell("veska batch -j 1 . >&2 & sleep 0.3; kill -TERM $!; wait $!",
                                        folder.path(), outputs.path());
     EXPECT_FALSE(hasWorkFolder(folder.path()));
     if (batch.exitCode == 0)
         GTEST_SKIP() << "the batch ended before it was interrupted";
     EXPECT_EQ(batch.exitCode, 128 + SIGTERM);
-    EXPECT_NE(batch.out.find("not run (interrupted)"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.err.find("slow0.vkd  interrupted"), std::string::npos) << batch.err;
+    EXPECT_NE(batch.err.find("not run (interrupted)"), std::string::npos) << batch.err;
+    EXPECT_EQ(batch.err.find("crashed"), std::string::npos) << batch.err;
+    EXPECT_NE(batch.err.find("4 projects: 0 ok, 0 failed, 4 interrupted"), std::string::npos)
+        << batch.err;
+}
+
+// The summary counts a design load that no length carries apart from the
+// failures, and such a batch succeeds; a failure's reason is the first error
+// of its run notes; members of a folder that are no project files are
+// listed as skipped; names show their control characters as escapes.
+TEST(VeskaBatch, CountsEachOutcomeAndListsSkippedMembers) {
+    TempFolder folder("batch_outcomes");
+    TempFolder outputs("batch_outputs");
+    const fs::path projects = folder.path() / "projects";
+    fs::create_directory(projects);
+    fs::copy_file(kExamples + "clay_over_sand_en.vkd", projects / "ok.vkd");
+    std::string heavy = readFile(kExamples + "si_design_load.vkd");
+    heavy.replace(heavy.find("\n3 3 1500 2.5 3"), 15, "\n3 3 150000 2.5 3");
+    writeFile(projects / "heavy.vkd", heavy);
+    writeFile(projects / "new\nline.vkd", heavy);
+    ASSERT_EQ(::mkfifo((projects / "pipe.vkd").c_str(), 0600), 0);
+    fs::create_directory(projects / "folder.vkd");
+    fs::create_symlink("loop.vkd", projects / "loop.vkd");
+    fs::create_symlink("absent", projects / "dangling.vkd");
+
+    const ShellResult batch =
+        runShell("timeout 60 veska batch projects", folder.path(), outputs.path());
+    EXPECT_EQ(batch.exitCode, 0) << batch.err;
+    const std::vector<std::string> summary = linesOf(batch.out);
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(summary.back(), "7 projects: 1 ok, 2 design load not reached, 0 failed, 4 skipped");
+    const struct {
+        const char* name;
+        const char* outcome;
+    } expected[] = {{"projects/heavy.vkd", "2 design load not reached"},
+                    {"projects/new\\nline.vkd", "2 design load not reached"},
+                    {"projects/pipe.vkd", "skipped (not a regular file)"},
+                    {"projects/folder.vkd", "skipped (a folder)"},
+                    {"projects/loop.vkd", "skipped (a link loop)"},
+                    {"projects/dangling.vkd", "skipped (a link that leads nowhere)"}};
+    for (const auto& c : expected) {
+        const std::vector<std::string> cells = summaryCells(batch.out, c.name);
+        ASSERT_GE(cells.size(), 2u) << c.name << "\n" << batch.out;
+        EXPECT_EQ(cells[1], c.outcome) << c.name;
+    }
+    EXPECT_EQ(batch.out.find("new\nline"), std::string::npos);
+    EXPECT_EQ(batch.err.find("new\nline"), std::string::npos);
+
+    // A run that fails: its reason is the first error of its notes, not the
+    // first line they hold.
+    writeFile(projects / "unconverged.vkd",
+              readFile(std::string(VESKA_SOURCE_DIR) +
+                       "/fuzz/regressions/rock_socket_with_a_shaft_modulus_near_zero.vkd"));
+    const ShellResult failing =
+        runShell("veska batch projects/unconverged.vkd", folder.path(), outputs.path());
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_NE(failing.err.find("unconverged.vkd: 5 settlement did not converge, "),
+              std::string::npos)
+        << failing.err;
+    EXPECT_NE(failing.err.find("s: PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM "
+                               "WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY"),
+              std::string::npos)
+        << failing.err;
+    EXPECT_EQ(linesOf(failing.out).back(), "1 project: 0 ok, 1 failed");
 }
 
 TEST(VeskaBatch, HelpAndWrongCommandLines) {

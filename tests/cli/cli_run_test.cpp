@@ -178,6 +178,21 @@ TEST(VeskaCommand, NextRunRemovesTheTemporaryFilesOfAKilledRun) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / ".pier.vko.12345678.tmp~"));
 }
 
+// "--" ends the options, as in `veska batch`: a project whose name begins
+// with a dash runs.
+TEST(VeskaCommand, ProjectNamedWithALeadingDashRunsAfterTwoDashes) {
+    TempFolder folder("cli_dash");
+    TempFolder outputs("cli_outputs");
+    writeFile(folder.path() / "-x.vkd", kExample);
+    const ShellResult run =
+        runShell("veska run -- -x.vkd >/dev/null", folder.path(), outputs.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "-x.vko"));
+    const ShellResult two = runShell("veska run -- -x.vkd y.vkd", folder.path(), outputs.path());
+    EXPECT_EQ(two.exitCode, 64);
+    EXPECT_EQ(two.err.rfind("veska: 'run' takes one project file, not 2\n", 0), 0u) << two.err;
+}
+
 TEST(VeskaCommand, HelpAndUsage) {
     TempFolder folder("cli_help");
     const CommandResult help = runCli("--help", folder.path());
