@@ -4,6 +4,7 @@
 #include "export/export_csv.h"
 #include "export/export_data.h"
 #include "export/export_json.h"
+#include "printable_text.h"
 #include "results/output_file.h"
 #include "results/project_results.h"
 #include "run_command.h"
@@ -78,7 +79,7 @@ int exportCommand(int argc, char** argv) {
         } else if (missing) {
             return usageError("export", "'" + argument + "' needs a file name");
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return usageError("export", "unknown option '" + argument + "'");
+            return usageError("export", "unknown option '" + printable(argument) + "'");
         } else if (!project.empty()) {
             return usageError("export", "'export' takes one project file");
         } else if (argument.empty()) {
@@ -110,7 +111,8 @@ int exportCommand(int argc, char** argv) {
     std::ifstream report(files.report);
     const CapacityTables tables = readCapacityTables(report);
     if (tables.diameters.empty()) {
-        std::cerr << "veska: the report \"" << files.report << "\" holds no result rows\n";
+        std::cerr << "veska: the report \"" << printable(files.report)
+                  << "\" holds no result rows\n";
         return kInputErrorStatus;
     }
     const bool withCurves = results->readPlotData(failure);

@@ -5,6 +5,7 @@
 #include "platform/program_error.h"
 #include "plot/graph_names.h"
 #include "plot/plot_output.h"
+#include "printable_text.h"
 #include "results/output_file.h"
 #include "results/project_results.h"
 #include "run_command.h"
@@ -143,8 +144,8 @@ int plotElevation(const PlotRequest& request, ProjectResults& results) {
     try {
         model.Build(results.data(), results.tables().D());
     } catch (const std::exception& failure) {
-        std::cerr << "veska: the shaft of \"" << results.path().string()
-                  << "\" cannot be drawn: " << failureText(failure).toStdString() << "\n";
+        std::cerr << "veska: the shaft of \"" << printable(results.path().string())
+                  << "\" cannot be drawn: " << oneLine(failureText(failure).toStdString()) << "\n";
         return kInputErrorStatus;
     }
     model.Resize(request.size);
@@ -166,7 +167,7 @@ int plotGraph(const PlotRequest& request, ProjectResults& results) {
         return status != kStatusOk ? status : kInputErrorStatus;
     }
     if (name.settlementBounds && results.data().SettlementCurves <= 2) {
-        std::cerr << "veska: the results of \"" << results.path().string()
+        std::cerr << "veska: the results of \"" << printable(results.path().string())
                   << "\" have no settlement bounds (the shaft's tip is not in soil)\n";
         return kInputErrorStatus;
     }
@@ -175,8 +176,8 @@ int plotGraph(const PlotRequest& request, ProjectResults& results) {
     const std::optional<graphs::WindowGraph> shown =
         graphs::windowGraphAtOpen(graph, request.size, request.dpi);
     if (!shown) {
-        std::cerr << "veska: the graph '" << request.graph << "' of \"" << results.path().string()
-                  << "\" has nothing to draw\n";
+        std::cerr << "veska: the graph '" << printable(request.graph) << "' of \""
+                  << printable(results.path().string()) << "\" has nothing to draw\n";
         return kInputErrorStatus;
     }
     const int written = writePicture(
@@ -212,11 +213,12 @@ void printPlotHelp(std::ostream& out) {
            "A graph is drawn as its window opens: the full ranges, at most the first\n"
            "twenty curves, the legend in the corner where it hides the fewest curves.\n"
            "The three settlement-bound graphs need results whose tip is in soil. When the\n"
-           "plot data are missing or older than the project, the project is run first as\n"
-           "`veska run` runs it; the elevation needs only the project.\n"
+           "plot data are missing or older than the project, or were not written by veska\n"
+           "(no PROJECT.vks records their status), the project is run first as `veska run`\n"
+           "runs it; the elevation needs only the project.\n"
            "\n"
            "Exit status: 0 when the picture was written; the run's status (2, 4, 5) when\n"
-           "the run it needed ended with an error (the picture shows what the run left);\n"
+           "the run of the results ended with an error (the picture shows what it left);\n"
            "3 when the project or its results cannot be read or hold nothing to draw; 6\n"
            "when the picture or the run's results could not be written; 64 for a wrong\n"
            "command line.\n";
