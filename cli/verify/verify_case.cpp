@@ -194,6 +194,7 @@ VerificationCase parseCase(const std::string& id, const std::string& text) {
     // The fields parsed once their whole value (with its continuation lines)
     // is known, by the line that gave them.
     std::map<std::string, int> given;
+    int quantityLine = 0;
 
     const auto finishQuantity = [&]() {
         if (c.quantities.empty())
@@ -226,7 +227,7 @@ VerificationCase parseCase(const std::string& id, const std::string& text) {
         try {
             checkQuantity(q);
         } catch (const CaseError& e) {
-            throw CaseError("quantity ending at line " + std::to_string(number) + ": " + e.what());
+            throw CaseError("line " + std::to_string(quantityLine) + ": " + e.what());
         }
     };
 
@@ -262,6 +263,7 @@ VerificationCase parseCase(const std::string& id, const std::string& text) {
                 throw where("a second quantity named '" + value + "'");
             c.quantities.emplace_back();
             c.quantities.back().name = value;
+            quantityLine = number;
             seenQuantityKeys.clear();
             lastValue = &c.quantities.back().name;
             continue;

@@ -140,6 +140,10 @@ int verifyCommand(int argc, char** argv) {
     std::vector<CaseResult> results;
     for (const std::string& name : chosen)
         results.push_back(runCase(*folder, name, *work / name));
+    // The published examples first, then the closed forms, each by name.
+    std::stable_partition(results.begin(), results.end(), [](const CaseResult& r) {
+        return r.description && r.description->kind == "published";
+    });
     if (keep) {
         std::cerr << "veska: the runs are kept in \"" << work->string() << "\"\n";
     } else {

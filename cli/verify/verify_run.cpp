@@ -157,6 +157,10 @@ CaseResult runCase(const fs::path& casesFolder, const std::string& id, const fs:
         QuantityResult r;
         r.name = q.name;
         r.publishedText = q.published.text;
+        if (q.published.unit) {
+            r.published = q.published.value;
+            r.unit = q.published.unit->name;
+        }
         try {
             const ReadValue read = readValue(reportOf(c.project), q.reading);
             Unit unit = read.unit;
