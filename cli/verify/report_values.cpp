@@ -92,16 +92,14 @@ std::size_t columnIndex(const ReportValues& report, const std::string& column) {
     if (column == "QU")
         return 4;
     const bool lrfdColumn = column.rfind("LRFD-", 0) == 0;
-    if (lrfdColumn != t.lrfd && column != "QU/VOLUME")
+    if (lrfdColumn != t.lrfd)
         throw CaseError("the table of " + std::string(t.lrfd ? "an LRFD" : "an ASD") +
                         " run has no column " + column);
     if (column == "QBD" || column == "LRFD-QS")
         return 5;
     if (column == "QDN" || column == "LRFD-QB")
         return 6;
-    if (column == "QU/VOLUME" && t.lrfd)
-        throw CaseError("the table of an LRFD run has no column QU/VOLUME");
-    return 7;
+    return 7; // LRFD-QU
 }
 
 double diameterValue(const std::string& printed, const char* what) {
@@ -160,8 +158,6 @@ ReadValue readValue(const ReportValues& report, const Reading& reading) {
         const std::size_t column = columnIndex(report, reading.column);
         const CapacityRow& row = rowAt(diameterOf(report, reading), reading.at);
         const double value = printedNumber(row[column], reading.column);
-        if (reading.column == "QU/VOLUME")
-            throw CaseError("QU/VOLUME is compared in no unit this reader knows");
         return {value, reading.column == "VOLUME" ? reportVolumeUnit(si) : reportForceUnit(si),
                 jsonNumber(row[column])};
     }

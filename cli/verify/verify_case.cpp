@@ -50,9 +50,8 @@ int wholeNumberOr(const std::string& word, const std::string& what) {
 }
 
 const std::set<std::string>& columnNames() {
-    static const std::set<std::string> names{"VOLUME",  "QS",      "QB",     "WT",
-                                             "QU",      "QBD",     "QDN",    "QU/VOLUME",
-                                             "LRFD-QS", "LRFD-QB", "LRFD-QU"};
+    static const std::set<std::string> names{"VOLUME", "QS",  "QB",      "WT",      "QU",
+                                             "QBD",    "QDN", "LRFD-QS", "LRFD-QB", "LRFD-QU"};
     return names;
 }
 
