@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -242,10 +243,14 @@ TEST(VeskaBatch, InterruptedBatchLeavesNoWorkingFolders) {
     if (batch.exitCode == 0)
         GTEST_SKIP() << "the batch ended before it was interrupted";
     EXPECT_EQ(batch.exitCode, 128 + SIGTERM);
-    EXPECT_NE(batch.err.find("slow0.vkd  interrupted"), std::string::npos) << batch.err;
+    // On a loaded machine a run may end before the signal comes: what the
+    // batch stopped is "interrupted", never a failure or a crash.
+    EXPECT_TRUE(std::regex_search(batch.err, std::regex("slow[0-3]\\.vkd  interrupted")))
+        << batch.err;
     EXPECT_NE(batch.err.find("not run (interrupted)"), std::string::npos) << batch.err;
     EXPECT_EQ(batch.err.find("crashed"), std::string::npos) << batch.err;
-    EXPECT_NE(batch.err.find("4 projects: 0 ok, 0 failed, 4 interrupted"), std::string::npos)
+    EXPECT_TRUE(std::regex_search(batch.err,
+                                  std::regex("4 projects: [0-3] ok, 0 failed, [1-4] interrupted")))
         << batch.err;
 }
 
