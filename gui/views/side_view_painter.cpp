@@ -55,6 +55,16 @@ void drawUpward(QPainter& painter, int left, int middle, const QString& text) {
     painter.restore();
 }
 
+// Lines of text from x = `left`, the first centred on y = `middle`.
+void drawNote(QPainter& painter, int left, int middle, const QStringList& lines) {
+    const QFontMetrics metrics = painter.fontMetrics();
+    int baseline = middle + (metrics.ascent() - metrics.descent()) / 2;
+    for (const QString& line : lines) {
+        painter.drawText(left, baseline, line);
+        baseline += metrics.lineSpacing();
+    }
+}
+
 // A filled arrowhead with its tip at `tip`, pointing along (dx, dy).
 void drawArrow(QPainter& painter, QPointF tip, double dx, double dy, double length) {
     const QPointF back = tip - QPointF(dx, dy) * length;
@@ -86,7 +96,8 @@ void paintLayers(QPainter& painter, const SideViewModel& model, const Scene& sce
     const double g = model.GroundOffset();
     const int unitSystem = model.Facts().unitSystem;
     const QFontMetrics metrics = painter.fontMetrics();
-    const int gap = metrics.height() / 5 + scene.linePen;
+    // Clear of the line and of the strokes under the ground line.
+    const int gap = std::max(metrics.height() / 5, scene.inches(5 / 96.0) + 2) + scene.linePen;
     const int labelX = scene.area.left() + std::max(4, scene.inches(0.1));
     for (const Layer& layer : model.Layers()) {
         const int yb = scene.iy(static_cast<double>(layer.bottom) + g);
@@ -224,14 +235,14 @@ void paintDimensions(QPainter& painter, const SideViewModel& model, const Scene&
 
     // The length from the ground line to the tip, right of the shaft.
     const int x = scene.ix(shaftHalfWidth(facts)) + scene.inches(0.25);
+    const QString load = QString::number(facts.designLoad, 'f', 1) + u' ' + forceUnit(units);
     if (facts.tipOpen) {
-        const QString note =
-            facts.designLoadGiven
-                ? QStringLiteral("Length: found by the run for the design load of %1 %2")
-                      .arg(QString::number(facts.designLoad, 'f', 1), forceUnit(units))
-                : QStringLiteral("Length: not given");
         painter.setPen(scene.colours.foreground);
-        painter.drawText(x, tip + (metrics.ascent() - metrics.descent()) / 2, note);
+        drawNote(painter, x, tip,
+                 facts.designLoadGiven
+                     ? QStringList{QStringLiteral("Length: found by the run"),
+                                   QStringLiteral("for the design load of ") + load}
+                     : QStringList{QStringLiteral("Length: not given")});
         return;
     }
     const int ground = scene.iy(g);
@@ -247,12 +258,14 @@ void paintDimensions(QPainter& painter, const SideViewModel& model, const Scene&
         drawArrow(painter, QPointF(x, tip), 0, 1, arrow);
     }
     painter.setBrush(Qt::NoBrush);
-    QString text = QStringLiteral("L = ") + lengthText(facts.length, units);
-    if (facts.found)
-        text += QStringLiteral(", found by the run for D = ") +
-                diameterText(facts.found->diameter, units);
     painter.setPen(scene.colours.foreground);
-    drawUpward(painter, x + gap, (ground + tip) / 2, text);
+    drawUpward(painter, x + gap, (ground + tip) / 2,
+               QStringLiteral("L = ") + lengthText(facts.length, units));
+    if (facts.found)
+        drawNote(painter, x + metrics.height() + 2 * gap, tip,
+                 {QStringLiteral("Length found by the run"),
+                  QStringLiteral("for D = ") + diameterText(facts.found->diameter, units) + u',',
+                  QStringLiteral("design load ") + load});
 }
 
 void paintScene(QPainter& painter, const SideViewModel& model, const Scene& scene,
