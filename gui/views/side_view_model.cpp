@@ -123,7 +123,7 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
     requireFinite({box.xmin, box.xmax, box.ymin, box.ymax});
     widenEmptyAxes(box);
 
-    requireFinite({facts.length, facts.waterDepth, facts.designLoad});
+    requireFinite({facts.length});
     shapes_ = std::move(shapes);
     layers_ = std::move(layers);
     groundOffset_ = g;

@@ -119,7 +119,8 @@ double shaftHalfWidth(const ShaftFacts& facts) {
 void paintWaterTable(QPainter& painter, const SideViewModel& model, const Scene& scene) {
     const ShaftFacts& facts = model.Facts();
     const double bottom = static_cast<double>(model.LastLayerBottom());
-    if (!(facts.waterDepth >= 0) || model.Layers().empty())
+    // A water table beyond any number a drawing holds is not drawn.
+    if (!(facts.waterDepth >= 0) || !std::isfinite(facts.waterDepth) || model.Layers().empty())
         return;
     const QFontMetrics metrics = painter.fontMetrics();
     const int left = scene.ix(shaftHalfWidth(facts)) + scene.inches(0.25) + metrics.height() +
