@@ -1,8 +1,9 @@
 #pragma once
 
-#include "graphs/program_graphs.h"
 #include "document/recent_files.h"
+#include "graphs/program_graphs.h"
 #include "project/program_data.h"
+#include "project/word_reader.h"
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // The open project of the program and every command on it, without widgets.
 //
@@ -61,10 +63,13 @@ class ProjectDocument : public QObject {
     void SetResultsLoaded(bool loaded);
 
     // The project's modified flag; false also clears the change flag of
-    // every table.
+    // every table and takes the project as it stands as the unchanged one.
     void SetModified(bool modified);
     // The flag, or a change reported by any table.
     bool IsModified() const;
+    // Tells the caption's modified mark of a change to the project that
+    // came without SetModified (a window stored a value).
+    void RefreshModified();
     // Asks to save a modified project: false when the calling command is to
     // stop (Cancel, or a Save As that was cancelled).
     bool QuerySaveChanges();
@@ -148,7 +153,13 @@ class ProjectDocument : public QObject {
 
   private:
     // Frees the project and makes a new one; with a file name, reads it.
-    void ReplaceProject(const QString& fileName = {}, bool currentLayout = true);
+    // A file that does not read in full replaces nothing: the user is told,
+    // and the result is false.
+    bool ReplaceProject(const QString& fileName = {}, bool currentLayout = true);
+    // The words of a file that reads in full, or nothing after the user was
+    // told why it does not.
+    std::optional<project::TWordReader> ReadableProject(const QString& fileName,
+                                                        bool currentLayout);
     // Loads the results of the project's plot-data file, if there is one.
     void LoadResultsOfProject();
     void WriteProject();
@@ -156,12 +167,12 @@ class ProjectDocument : public QObject {
     // offers Save As until a write succeeds; false when it was cancelled.
     bool SaveBeforeRun();
     void OpenInTextEditor(const QString& path);
-    void RefreshModified();
     void ConnectTables();
+    void TableChanged();
     // Some inputs (the type of loading, the control options) change the
-    // project without setting the modified flag; the query to save compares
-    // the project's file text with the one last read or written, so such a
-    // change is never dropped without asking.
+    // project without setting the modified flag; a project whose file text
+    // differs from the one last read or written counts as modified, so such
+    // a change is never dropped without asking.
     void RememberStoredText();
     bool DiffersFromStoredText() const;
 
@@ -176,6 +187,8 @@ class ProjectDocument : public QObject {
     bool modified_ = false;
     bool resultsLoaded_ = false;
     bool shownModified_ = false;
+    bool replacing_ = false;
+    bool refreshPending_ = false;
     int openFilterIndex_ = 0;
 };
 

@@ -759,7 +759,7 @@ bool TTableForm::CommitCell() {
         return true;
     if (!grid_->currentIndex().isValid())
         return true;
-    table_->SetChanged(true);
+    // Only an entry that is stored changes the table.
     return storeCurrentCell();
 }
 
@@ -810,7 +810,6 @@ bool TTableForm::maySelect(const QModelIndex& next) {
         return true;
     if (committing_)
         return false;
-    table_->SetChanged(true);
     if (!storeCurrentCell())
         return false;
     // Cells under drop-down lists and buttons are reached through those.

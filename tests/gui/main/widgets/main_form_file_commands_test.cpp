@@ -102,15 +102,6 @@ TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(MainFormTest, OpenOfABadFileShowsTheReadersTextAndKeepsWhatWasRead) {
-    start();
-    openThroughDialog(project(QStringLiteral("short.vkd"), "Short\n2 \n"));
-    EXPECT_EQ(boxes.texts(), QStringList{"This file either invalid or incomplete."});
-    EXPECT_EQ(document().Project().Title, QStringLiteral("Short"));
-    EXPECT_EQ(document().Project().UnitSystem, 2);
-    EXPECT_FALSE(document().IsModified());
-}
-
 TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {
     start();
     press(Qt::Key_S); // cancelled
