@@ -1,13 +1,14 @@
-#include "graphs/plot_data_reader.h"
 #include "document/file_title.h"
 #include "document/project_document.h"
 #include "document/run_completion.h"
 #include "document/run_file_list.h"
+#include "graphs/plot_data_reader.h"
 #include "platform/busy_cursor.h"
 #include "platform/decimal_separator.h"
 #include "platform/message_box.h"
 #include "platform/shared_library.h"
 #include "project/in_out_error.h"
+#include "project/input_checks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,13 @@ const QString resultsFailure = QStringLiteral("An error occured in running the m
 const QString unnameable =
     QStringLiteral("The project cannot be analysed under this name: the computation library "
                    "cannot be given the name of its file.\r%1");
+
+const QString notStarted =
+    QStringLiteral("The analysis was not started: the computation library refuses these "
+                   "values.\r");
+const QString moreFaults = QStringLiteral("\r... and %1 more.");
+// The most faults one box lists.
+constexpr qsizetype shownFaults = 12;
 
 const QString libraryFileName = QStringLiteral("libveskacalc.so");
 const char* const entryName = "_IVESKA";
@@ -104,7 +112,27 @@ bool ProjectDocument::SaveBeforeRun() {
     }
 }
 
+bool ProjectDocument::InputRunsAsItStands() {
+    std::vector<project::InputFault> faults = project::inputFaults(*project_);
+    std::erase_if(faults, [](const project::InputFault& fault) { return !fault.error; });
+    if (faults.empty())
+        return true;
+    const qsizetype more = qsizetype(faults.size()) - shownFaults;
+    if (more > 0)
+        faults.resize(shownFaults);
+    QString text = notStarted + project::faultLines(faults);
+    if (more > 0)
+        text += moreFaults.arg(more);
+    platform::messageBoxes().information(text);
+    // The layer table shows the cells it marks.
+    if (faults.front().layer >= 0)
+        tables_.D().ShowWindow();
+    return false;
+}
+
 void ProjectDocument::RunAnalysis() {
+    if (!InputRunsAsItStands())
+        return;
     if (!SaveBeforeRun())
         return; // Save As was cancelled
     const platform::FullStopDecimalSeparator fullStop;

@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "project/in_out_error.h"
+#include "project/input_checks.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 
@@ -46,6 +47,21 @@ ProjectDocument::ProjectDocument(QObject* parent)
     tables_.D().SetComments(layerTableComments(false));
     tables_.tblDataSand().SetComments(sandTableComments());
     tables_.tblDataClay().SetComments(clayTableComments());
+    // The layer table marks a bottom that is not below the one above it: the
+    // user may put the rows in order in any order, so it is no refusal.
+    tables_.D().SetCellNotes([](const tables::TGridTable& D, int column,
+                                int row) -> std::optional<tables::TGridTable::CellNote> {
+        if (column != tables::layer_column::depth)
+            return std::nullopt;
+        const auto fault = project::layerDepthFault(D, row);
+        if (!fault)
+            return std::nullopt;
+        QString text =
+            fault->problem + (fault->error ? QStringLiteral(": the analysis refuses the profile.")
+                                           : QStringLiteral(": the analysis warns of it."));
+        text[0] = text[0].toUpper();
+        return tables::TGridTable::CellNote{text, fault->error};
+    });
     ConnectTables();
 }
 

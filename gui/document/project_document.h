@@ -113,7 +113,8 @@ class ProjectDocument : public QObject {
     void SetDesignMethod(int method);
     void SetDesignControl(int control);
     // Saves the project, runs the computation library on it, tells the user
-    // how it ended and loads the results (analysis_run.cpp).
+    // how it ended and loads the results (analysis_run.cpp). A value the
+    // library would refuse stops it first, named by its window and field.
     void RunAnalysis();
     // The computation library the run loads: libveskacalc.so beside the
     // program unless another path was set.
@@ -163,6 +164,10 @@ class ProjectDocument : public QObject {
     // Loads the results of the project's plot-data file, if there is one.
     void LoadResultsOfProject();
     void WriteProject();
+    // The values a run would be refused for, told before anything is
+    // saved or run: false (after the user was told, by window and field)
+    // when there is one.
+    bool InputRunsAsItStands();
     // Save before a run: a write that fails shows the platform's text and
     // offers Save As until a write succeeds; false when it was cancelled.
     bool SaveBeforeRun();
