@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 // The analysis run: the project is saved, then the computation library runs
 // on it and its plot data are read into the result graphs.
@@ -79,14 +80,31 @@ EntryPoint loadEntry(platform::SharedLibrary& library, const QString& path) {
     return entry;
 }
 
-// Plot data of an earlier run must not pass for this run's: they go before
-// the call, so a run that cannot write its own leaves none. False when they
-// are still there.
-bool clearEarlierPlotData(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return QFile::remove(path);
+// What tells one plot-data file from another: a run writes its results
+// beside the old ones and renames them over them when complete, so new plot
+// data have another file (and time and size); a run that wrote none leaves
+// the earlier ones as they were.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true,
+            info.st_dev,
+            info.st_ino,
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec)};
 }
 
 } // namespace
@@ -167,8 +185,10 @@ void ProjectDocument::RunAnalysis() {
     }
     const RunningLibrary running(library);
 
+    // The results of an earlier run stay until this run's are complete; only
+    // plot data that this run wrote are loaded as its results.
     const QString plotData = withExtension(projectPath, QStringLiteral(".vkp"));
-    const bool earlierPlotDataCleared = clearEarlierPlotData(plotData);
+    const FileIdentity earlierPlotData = identityOf(plotData);
     int status = 0;
     {
         const platform::BusyCursor busy;
@@ -179,7 +199,8 @@ void ProjectDocument::RunAnalysis() {
 
     SetResultsLoaded(false);
     bool loaded = false;
-    if (earlierPlotDataCleared && QFileInfo::exists(plotData))
+    if (const FileIdentity written = identityOf(plotData);
+        written.exists && written != earlierPlotData)
         loaded = LoadPlotData(plotData, true);
     SetResultsLoaded(loaded);
     // The library is unloaded, names.dat goes, and the folder and the
