@@ -8,6 +8,7 @@
 #include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "project/file_name_text.h"
 #include "project/in_out_error.h"
 #include "project/input_checks.h"
 #include "project/project_file_reader.h"
@@ -28,6 +29,9 @@ using project::TProgramData;
 
 const QString saveQuestion = QStringLiteral("Do you want to save any changes?");
 const QString notOpened = QStringLiteral("The project file \"%1\" was not opened:\r%2");
+const QString unnamed = QStringLiteral(
+    "The name of the project file \"%1\" is no UTF-8 text, under which the program cannot save "
+    "it: the project was opened without a name, and Save asks for one.");
 const QString editorFailure = QStringLiteral("An error occurred in running the Word Processor");
 
 // Filters of the open dialog; the second reads the older layout.
@@ -162,8 +166,7 @@ std::optional<project::TWordReader> ProjectDocument::ReadableProject(const QStri
     }
     if (!failure)
         return words;
-    platform::messageBoxes().information(
-        notOpened.arg(QDir::toNativeSeparators(fileName), *failure));
+    platform::messageBoxes().information(notOpened.arg(project::shownFileName(fileName), *failure));
     return std::nullopt;
 }
 
@@ -189,22 +192,29 @@ bool ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout
                 // The same words read without failure a moment ago; should
                 // they not, the project does not stand under the file's name.
                 platform::messageBoxes().information(
-                    notOpened.arg(QDir::toNativeSeparators(fileName), *failure));
+                    notOpened.arg(project::shownFileName(fileName), *failure));
                 project_ = std::make_unique<TProgramData>(tables_);
                 words.reset();
             }
         }
+        // The toolkit cannot write to a name that is no UTF-8 text: such a
+        // project is opened without a name, and Save asks for one.
+        if (words && project::holdsForeignBytes(fileName))
+            project_->FileName = newProjectFileName;
         RememberStoredText();
     }
     emit projectReplaced();
     emit captionChanged(Caption());
     RefreshModified();
+    if (words && project::holdsForeignBytes(fileName))
+        platform::messageBoxes().information(unnamed.arg(project::shownFileName(fileName)));
     return words.has_value() || fileName.isEmpty();
 }
 
 void ProjectDocument::LoadResultsOfProject() {
     bool loaded = false;
-    if (const QString plotData = plotDataPath(project_->FileName); QFileInfo::exists(plotData))
+    if (const QString plotData = plotDataPath(project_->FileName);
+        project_->FileName != newProjectFileName && QFileInfo::exists(plotData))
         loaded = LoadPlotData(plotData, false);
     SetResultsLoaded(loaded);
 }
@@ -269,10 +279,14 @@ void ProjectDocument::StartWith(const QStringList& arguments) {
         file = arguments.front();
         if (!file.contains(u'.'))
             file += QStringLiteral(".") + projectExtension;
+        // Made absolute as text: the name may hold bytes that are no UTF-8.
+        file =
+            QDir::cleanPath(QDir::isRelativePath(file) ? QDir::currentPath() + u'/' + file : file);
     }
-    // Only a new project exists yet: no window has anything to lose.
-    if (!file.isEmpty() && QFileInfo(file).isFile() &&
-        ReplaceProject(QFileInfo(file).absoluteFilePath())) {
+    // Only a new project exists yet: no window has anything to lose. A name
+    // that cannot be opened is told, naming the file and why, and a new
+    // project stays.
+    if (!file.isEmpty() && ReplaceProject(file)) {
         LoadResultsOfProject();
     } else {
         ReplaceProject();

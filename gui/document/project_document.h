@@ -103,8 +103,9 @@ class ProjectDocument : public QObject {
     void OpenRecentFile(int k);
     // A file dropped on the main window.
     void OpenDroppedFile(const QString& path);
-    // The start of the program: the project named by the first argument, or
-    // a new one.
+    // The start of the program: the project named by the first argument
+    // (held as project/file_name_text.h holds names), or a new one; a name
+    // that cannot be opened is told, with the file and the reason.
     void StartWith(const QStringList& arguments);
     // Closing the main window: commits and asks to save; false keeps the
     // program running.

@@ -120,8 +120,8 @@ TEST_F(ConvertCommandTest, OutputThatIsNoNewNameOrOtherRegularFileIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     // A pipe as the input is refused without waiting for a writer.
     EXPECT_EQ(convert("pipe", "out.vkd"), 1);
-    EXPECT_EQ(err.str(),
-              "Cannot read \"" + path("pipe").toStdString() + "\": Not a regular file.\n");
+    EXPECT_EQ(err.str(), "Cannot read \"" + path("pipe").toStdString() +
+                             "\": It is a named pipe, not a file.\n");
 }
 
 // A project file is a few kilobytes: a 50 MB file is refused by its size

@@ -68,10 +68,12 @@ TEST_F(MainFormTest, CommandLineProjectIsOpenedWithoutTouchingTheRecentList) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(MainFormTest, CommandLinePathThatDoesNotExistGivesANewProjectSilently) {
+TEST_F(MainFormTest, CommandLinePathThatDoesNotExistGivesANewProjectAndSaysSo) {
     start({path(QStringLiteral("missing.vkd"))});
     EXPECT_EQ(document().Project().FileName, newProjectFileName);
-    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("The project file \"%1\" was not "
+                                                        "opened:\rNo such file or directory")
+                                             .arg(path(QStringLiteral("missing.vkd")))});
 }
 
 TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
