@@ -179,6 +179,14 @@ long double TWordReader::ReadReal() {
     const std::optional<long double> value = units::parseDecimal(word);
     if (!value)
         Reject(QString::fromLatin1(realExpected));
+    // The analysis computes in 32-bit reals: a value beyond their range is
+    // no number to it, and one too small for them would be taken as 0.
+    const long double size = std::fabs(*value);
+    if (size > std::numeric_limits<float>::max() ||
+        (size != 0 && size < std::numeric_limits<float>::min()))
+        Reject(QStringLiteral("The number %1 is beyond the range of the analysis: a value other "
+                              "than 0 lies between 1.2E-38 and 3.4E38 in size.")
+                   .arg(word));
     return *value;
 }
 

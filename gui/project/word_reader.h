@@ -47,7 +47,8 @@ class TWordReader {
     QString ReadLine();
     // The number of words of the current line, also when all have been taken.
     int WordCount() const;
-    // The next word as a real number (full stop as decimal separator).
+    // The next word as a real number (full stop as decimal separator), 0 or
+    // within the range of the analysis's 32-bit reals in size.
     long double ReadReal();
     // The next word as a real number without fraction in the 32-bit range.
     int ReadInteger();

@@ -109,6 +109,38 @@ TEST_F(DamagedProjectTest, AtTheStartADamagedProjectLeavesANewOneAndSaysWhy) {
     EXPECT_EQ(readBytes(damaged), withLetterOnLine4(example("rock_socket_en.vkd")));
 }
 
+// A minimum diameter of 1e308 or a bell angle of 1e-308 is no value the
+// analysis holds: the reader names its line, its item and the value.
+TEST_F(DamagedProjectTest, ValuesBeyondTheRangeOfTheAnalysisAreNamedWhereTheyStand) {
+    const QByteArray belled = example("belled_shaft_en.vkd");
+    const QList<QByteArray> line4 = belled.split('\n')[3].split(' ');
+    const struct {
+        int item;
+        const char* value;
+    } cases[] = {{1, "1e308"}, {4, "1e-308"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QList<QByteArray> values = line4;
+        values[c.item - 1] = c.value;
+        QList<QByteArray> lines = belled.split('\n');
+        lines[3] = values.join(' ');
+        const QString file = project(QStringLiteral("range.vkd"), lines.join('\n'));
+        boxes.shown.clear();
+        start({file});
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{QStringLiteral("The project file \"%1\" was not opened:\r"
+                                             "Error on Line 4 Item %2\r"
+                                             "The number %3 is beyond the range of the analysis: "
+                                             "a value other than 0 lies between 1.2E-38 and "
+                                             "3.4E38 in size.")
+                                  .arg(file)
+                                  .arg(c.item)
+                                  .arg(QLatin1String(c.value))});
+        EXPECT_EQ(document().Project().FileName, newProjectFileName);
+        form.reset();
+    }
+}
+
 TEST_F(DamagedProjectTest, DroppedAndRecentDamagedFilesAreNotOpenedEither) {
     start();
     const QString file = project(QStringLiteral("pier.vkd"), smallProject("Pier"));
