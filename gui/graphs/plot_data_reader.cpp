@@ -247,8 +247,11 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
             if (set == 0 || block.indicator > 2)
                 std::copy(block.settlement[std::size_t(set)].begin(),
                           block.settlement[std::size_t(set)].end(), points.begin() + 1);
-            else if (S > 2)
-                points.clear(); // bounds of other diameters, none of this one
+            else if (S > 2) {
+                // Bounds of other diameters, none of this one.
+                points.clear();
+                settlement[set]->curve(i).name += QStringLiteral(" (no bounds)");
+            }
         }
     }
 
@@ -257,6 +260,8 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
         g.pltCombine.curve(k).points = capacity[k]->curve(0).points;
         g.pltCombineD.curve(k).points = capacity[SkinFS + k]->curve(0).points;
         g.pltCombinedSettle.curve(k).points = settlement[k]->curve(0).points;
+        if (g.pltCombinedSettle.curve(k).points.empty())
+            g.pltCombinedSettle.curve(k).name += QStringLiteral(" (none)");
     }
     const tables::TGridTable& D = project.Tables().D();
     for (TGraphPlot* plot : {&g.FSpltSkin, &g.FSpltTip, &g.FSpltTotal, &g.pltSkin, &g.pltTip,

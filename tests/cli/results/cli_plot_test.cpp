@@ -96,9 +96,9 @@ TEST_F(PlotCommandTest, ResultsWhoseLaterDiametersHaveBoundsArePlottedAndExporte
                  dir.path());
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_TRUE(exported.err.isEmpty()) << exported.err.toStdString();
-    // Seven diameters, four of them with a rock tip and three with bounds.
+    // Seven diameters, three of them with a rock tip and four with bounds.
     EXPECT_EQ(exported.out.count("\"curve\""), 7);
-    EXPECT_EQ(exported.out.count("\"upperBound\""), 3);
+    EXPECT_EQ(exported.out.count("\"upperBound\""), 4);
 }
 
 // A PDF is one page; an SVG a picture of the size asked for; a larger

@@ -156,12 +156,15 @@ TEST_F(PlotDataReaderTest, EveryBlockIsReadByItsOwnHeader) {
     // The bounds of the diameters that have them; none drawn for the others.
     EXPECT_TRUE(graphs.pltUpper.curve(0).points.empty());
     EXPECT_TRUE(graphs.pltLower.curve(1).points.empty());
+    EXPECT_EQ(graphs.pltUpper.curve(0).name, QStringLiteral("Dia=2 ft (no bounds)"));
+    EXPECT_EQ(graphs.pltUpper.curve(2).name, QStringLiteral("Dia=3 ft"));
     ASSERT_EQ(graphs.pltUpper.curve(2).points.size(), 16u);
     EXPECT_EQ(graphs.pltUpper.point(2, 0), (TFloatPoint{0, 0}));
     EXPECT_EQ(graphs.pltUpper.point(2, 1), (TFloatPoint{211, 1.5}));
     EXPECT_EQ(graphs.pltLower.point(2, 15), (TFloatPoint{235, 9.5}));
     EXPECT_EQ(graphs.pltCombinedSettle.curve(0).points, graphs.pltAxial.curve(0).points);
     EXPECT_TRUE(graphs.pltCombinedSettle.curve(1).points.empty());
+    EXPECT_EQ(graphs.pltCombinedSettle.curve(1).name, QStringLiteral("  Upper Bound (none)"));
 
     // Counts out of all proportion to the file, in a later block too.
     const QByteArray two = plotFile(2, 0, {2, 2});
