@@ -1,5 +1,6 @@
 #include "input/input_echo.h"
 
+#include "format/field_text.h"
 #include "format/fortran_format.h"
 #include "format/run_streams.h"
 #include "input/analysis_input.h"
@@ -43,6 +44,17 @@ void writeSurplusValuesWarning(RunStreams& streams, const SurplusValues& surplus
         "'AND 5) OR A WRONG SOIL TYPE.')");
     streams.toNotes(
         layout.write({std::to_string(surplus.line), std::to_string(surplus.count), surplus.text}));
+}
+
+void writeLayerThicknessWarnings(const AnalysisInput& in, RunStreams& streams) {
+    static const fmt::Layout layout(
+        "(/,29X,'**** WARNING ****',/,5X,'LAYER',I3,' HAS NO THICKNESS: THE DEPTH AT ITS ',"
+        "'BOTTOM, ',A,', IS THE DEPTH AT ITS TOP.',/,5X,'CHECK THE DEPTHS OF THE LAYERS.')");
+    for (int entry = 2; entry <= in.NLAYER; ++entry) {
+        if (in.DEPTH[entry] == in.TOPDEP[entry]) {
+            streams.toNotes(layout.write({entry - 1, fmt::shortestText(in.DEPTH[entry])}));
+        }
+    }
 }
 
 void echoSafetyFactors(const AnalysisInput& in, RunStreams& streams) {

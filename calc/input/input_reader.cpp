@@ -1,5 +1,6 @@
 #include "input/input_reader.h"
 
+#include "format/field_text.h"
 #include "input/analysis_input.h"
 #include "input/free_reader.h"
 #include "input/input_error.h"
@@ -27,6 +28,20 @@ void readWithin(FreeReader& reader, float& value, const std::string& what, float
         reader.rejectLast("the " + what + " is out of range (at most " +
                           (limit == kMaxStress ? "1E12" : "1E4") + " in size)");
     }
+}
+
+// A layer ends at or below its top, the bottom of the layer above (the ground
+// surface for the first layer): a profile whose layers overlap cannot be
+// analysed. A layer without thickness is only warned of (see the echo).
+void checkLayerBottom(FreeReader& reader, const AnalysisInput& in, int entry) {
+    if (!(in.DEPTH[entry] < in.TOPDEP[entry])) {
+        return;
+    }
+    const std::string above = entry == 2 ? std::string("at the ground surface")
+                                         : "at the bottom of layer " + std::to_string(entry - 2);
+    reader.rejectLast("the depth at the bottom of layer " + std::to_string(entry - 1) +
+                      " must not be less than that " + above + " (" +
+                      fmt::shortestText(in.TOPDEP[entry]) + ")");
 }
 
 // A maximum side friction or end bearing of 0 means no limit.
@@ -207,6 +222,7 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
     in.ISOIL[entry] = static_cast<int>(in.SOIL[entry]);
     readWithin(reader, in.DEPTH[entry], "depth at the bottom" + layer, kMaxValue);
     in.TOPDEP[entry] = in.DEPTH[entry - 1];
+    checkLayerBottom(reader, in, entry);
     if (in.SOIL[entry] == 4.0f || in.SOIL[entry] >= 6.0f) {
         ++in.NROCKLIKE;
     }
