@@ -1,6 +1,6 @@
 #include "run_command.h"
 
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 #include "run_statuses.h"
 #include "usage.h"
 

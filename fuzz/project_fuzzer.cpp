@@ -9,7 +9,7 @@
 // Half of the mutations replace one number of the project by an odd value
 // (zero, negative, huge, tiny, a type code, an angle): byte mutations rarely
 // hit the numeric corners that the formulas have.
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <array>
 #include <cstddef>

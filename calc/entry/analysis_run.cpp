@@ -3,11 +3,10 @@
 #include "entry/analysis_driver.h"
 #include "entry/report_header.h"
 #include "entry/run_state.h"
-#include "entry/run_status.h"
-#include "entry/veska.h"
 #include "format/field_overflow.h"
 #include "format/fortran_format.h"
 #include "input/input_error.h"
+#include "veskacalc/veska.h"
 
 #include <cerrno>
 #include <fcntl.h>

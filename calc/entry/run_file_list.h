@@ -1,7 +1,7 @@
 // Reading the run-file list names.dat and starting a run from it.
 #pragma once
 
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <iosfwd>
 

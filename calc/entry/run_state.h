@@ -5,10 +5,10 @@
 
 #include "capacity/capacity_state.h"
 #include "entry/report_header.h"
-#include "entry/veska.h"
 #include "format/run_streams.h"
 #include "input/analysis_input.h"
 #include "settlement/settlement_state.h"
+#include "veskacalc/veska.h"
 
 namespace veska {
 

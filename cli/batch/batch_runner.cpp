@@ -2,7 +2,7 @@
 
 #include "batch/batch_progress.h"
 #include "batch/work_folder.h"
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 #include "run_command.h"
 
 #include <cerrno>

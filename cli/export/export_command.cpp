@@ -1,6 +1,6 @@
 #include "export/export_command.h"
 
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 #include "export/export_csv.h"
 #include "export/export_data.h"
 #include "export/export_json.h"

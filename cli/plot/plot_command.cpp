@@ -1,6 +1,6 @@
 #include "plot/plot_command.h"
 
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 #include "graphs/graph_painter.h"
 #include "platform/program_error.h"
 #include "plot/graph_names.h"

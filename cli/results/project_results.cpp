@@ -1,6 +1,6 @@
 #include "results/project_results.h"
 
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 #include "graphs/plot_data_reader.h"
 #include "platform/program_error.h"
 #include "project/project_file_reader.h"

@@ -4,7 +4,7 @@
 
 #include "entry/analysis_run.h"
 #include "entry/run_state.h"
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 
 #include <filesystem>
 #include <fstream>

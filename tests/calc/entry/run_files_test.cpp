@@ -4,7 +4,7 @@
 // never writes through a link, and never reports a file it could not write
 // completely as written.
 #include "entry/run_file_list.h"
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 #include "run_test_support.h"
 
 #include <gtest/gtest.h>

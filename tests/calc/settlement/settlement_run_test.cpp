@@ -1,6 +1,6 @@
 // Whole runs of the library through the load-settlement stage: the report,
 // the plot-data blocks, the run notes, the detail file and the status.
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <gtest/gtest.h>
 
