@@ -1,8 +1,8 @@
 #include "run_command.h"
 
-#include "veskacalc/veska.h"
 #include "run_statuses.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
 
 #include <iostream>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "batch/batch_progress.h"
 #include "batch/work_folder.h"
-#include "veskacalc/veska.h"
 #include "run_command.h"
+#include "veskacalc/veska.h"
 
 #include <cerrno>
 #include <chrono>

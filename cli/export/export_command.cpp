@@ -1,6 +1,5 @@
 #include "export/export_command.h"
 
-#include "veskacalc/veska.h"
 #include "export/export_csv.h"
 #include "export/export_data.h"
 #include "export/export_json.h"
@@ -8,6 +7,7 @@
 #include "results/project_results.h"
 #include "run_command.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
 
 #include <fstream>
 #include <iostream>

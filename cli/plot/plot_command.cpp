@@ -1,6 +1,5 @@
 #include "plot/plot_command.h"
 
-#include "veskacalc/veska.h"
 #include "graphs/graph_painter.h"
 #include "platform/program_error.h"
 #include "plot/graph_names.h"
@@ -9,6 +8,7 @@
 #include "results/project_results.h"
 #include "run_command.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
 #include "views/side_view_model.h"
 
 #include <QGuiApplication>

@@ -1,12 +1,12 @@
 #include "results/project_results.h"
 
-#include "veskacalc/veska.h"
 #include "graphs/plot_data_reader.h"
 #include "platform/program_error.h"
 #include "project/project_file_reader.h"
 #include "project/word_reader.h"
 #include "run_command.h"
 #include "run_statuses.h"
+#include "veskacalc/veska.h"
 
 #include <iostream>
 #include <streambuf>

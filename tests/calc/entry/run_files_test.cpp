@@ -4,8 +4,8 @@
 // never writes through a link, and never reports a file it could not write
 // completely as written.
 #include "entry/run_file_list.h"
-#include "veskacalc/veska.h"
 #include "run_test_support.h"
+#include "veskacalc/veska.h"
 
 #include <gtest/gtest.h>
 
