@@ -170,7 +170,10 @@ struct CapacityState {
     int settlementBounds = 0; // 3 once a designated-length stop ends in soil; read by the plot data
     int weakRockCount = 0;    // weak-rock modulus accumulators: number of EL values
     float weakRockSum = 0.0f; // and their sum, tsf
-    float lastRockStrengthPsi = 0.0f; // concrete-limited rock strength last evaluated, lb/in2
+    // The rock strength the walk evaluated last, lb/in2: the concrete-limited
+    // value of the rock values, then the rock's own for the strong-rock base
+    // and the weak-rock rules.
+    float lastRockStrengthPsi = 0.0f;
 };
 
 } // namespace veska

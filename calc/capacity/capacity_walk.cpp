@@ -115,6 +115,11 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
         cap.coef[I] = rock.coef;
         c = rock.c;
         cap.lastRockStrengthPsi = rock.qu / 144.0f;
+        if (type == 4 || type == 6 || type == 7) {
+            // The strong-rock base and the weak-rock rules evaluate the rock's
+            // own strength after the rock values, not limited by the concrete.
+            cap.lastRockStrengthPsi = at.of(in.QUR[I]) / 144.0f;
+        }
         if (type == 4 || type == 7) {
             rockBase = strongRockBase(at.of(in.QUR[I]), at.of(in.CS[I]), at.of(in.DISCT[I]), rock.B,
                                       type, rock.qu);
