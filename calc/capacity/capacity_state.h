@@ -130,6 +130,15 @@ struct DeepestFoot {
     long index = 0; // depth index k
 };
 
+// Feet whose input errors the run notes report (each kind is written a
+// bounded number of times).
+struct FootErrors {
+    long sandStrength = 0; // sand without blow count and friction angle
+    long unitWeight = 0;   // soil without total unit weight
+
+    bool any() const { return sandStrength > 0 || unitWeight > 0; }
+};
+
 struct CapacityState {
     // Diameter series.
     float D = 0.0f;      // current stem diameter, ft
@@ -174,6 +183,7 @@ struct CapacityState {
     // value of the rock values, then the rock's own for the strong-rock base
     // and the weak-rock rules.
     float lastRockStrengthPsi = 0.0f;
+    FootErrors footErrors;
 };
 
 } // namespace veska

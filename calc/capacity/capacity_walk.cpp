@@ -127,10 +127,10 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
     }
     float phi = phiDeg * in.PI / 180.0f;
     if (type == 1 && N < 0.001f && phi < 0.001f) {
-        writeSandStrengthError(stage.streams);
+        writeSandStrengthError(stage.streams, cap.footErrors.sandStrength);
     }
     if ((type == 1 || type == 2 || type == 3 || type == 5) && gamma < 50.0f) {
-        writeUnitWeightError(stage.streams);
+        writeUnitWeightError(stage.streams, cap.footErrors.unitWeight);
     }
 
     // Effective stress after one foot of soil.

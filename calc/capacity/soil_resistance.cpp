@@ -194,7 +194,10 @@ void writeBlowCountWarning(RunStreams& streams) {
     streams.toNotes(text);
 }
 
-void writeSandStrengthError(RunStreams& streams) {
+void writeSandStrengthError(RunStreams& streams, long& written) {
+    if (written++ >= kFootErrorBannerLimit) {
+        return;
+    }
     static const fmt::Layout kError(
         "(/,/,'*********************ERROR**********************',/,"
         "'PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION "
@@ -202,7 +205,10 @@ void writeSandStrengthError(RunStreams& streams) {
     streams.toNotes(kError.write());
 }
 
-void writeUnitWeightError(RunStreams& streams) {
+void writeUnitWeightError(RunStreams& streams, long& written) {
+    if (written++ >= kFootErrorBannerLimit) {
+        return;
+    }
     static const fmt::Layout kError(
         "(/,/,'*********************ERROR**********************',/,"
         "'PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM',/,"

@@ -45,8 +45,14 @@ float betaUnitSide(int type, float sigmaV, float gamma, float wtd, float z, floa
 
 // Messages of the soil rules.
 void writeBlowCountWarning(RunStreams& streams);     // report and notes
-void writeSandStrengthError(RunStreams& streams);    // notes
-void writeUnitWeightError(RunStreams& streams);      // notes
 void writeClayBlowCountWarning(RunStreams& streams); // report
+
+// The errors of a foot whose input is missing, to the notes. Each kind is
+// written at most this many times in a run, so that a small project cannot
+// fill a disk with them; the run's status tells of them all the same.
+constexpr long kFootErrorBannerLimit = 100;
+// `written` counts the calls of the kind in the run, each one.
+void writeSandStrengthError(RunStreams& streams, long& written);
+void writeUnitWeightError(RunStreams& streams, long& written);
 
 } // namespace veska

@@ -298,6 +298,9 @@ int runAnalysis(Run& run) {
     // The detail file of a run that ended before its last diameter.
     run.settlement.detail.write();
     finishOutputs(run, overflows.count());
+    if (run.status == kStatusOk && run.capacity.footErrors.any()) {
+        run.status = kStatusInputErrorsAtDepths;
+    }
     return run.status;
 }
 

@@ -38,6 +38,8 @@ QString statusMeaning(int status, const QString& firstNote) {
     case VESKA_STATUS_OUTPUT_FAILED:
         return withNote(meaning, firstNote,
                         QStringLiteral("The run notes (.vkr) name the file and the reason."));
+    case VESKA_STATUS_INPUT_ERRORS_AT_DEPTHS:
+        return meaning + u'\r' + QStringLiteral("The run notes (.vkr) say which input is missing.");
     default:
         return meaning;
     }

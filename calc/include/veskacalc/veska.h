@@ -17,7 +17,8 @@ enum VeskaStatus {
     VESKA_STATUS_INPUT_ERROR = 3,
     VESKA_STATUS_BEYOND_STRENGTH_CURVE = 4,
     VESKA_STATUS_NOT_CONVERGED = 5,
-    VESKA_STATUS_OUTPUT_FAILED = 6
+    VESKA_STATUS_OUTPUT_FAILED = 6,
+    VESKA_STATUS_INPUT_ERRORS_AT_DEPTHS = 7
 };
 
 #ifdef __cplusplus
@@ -33,6 +34,7 @@ inline constexpr int kInputErrorStatus = VESKA_STATUS_INPUT_ERROR;
 inline constexpr int kStatusBeyondStrengthCurve = VESKA_STATUS_BEYOND_STRENGTH_CURVE;
 inline constexpr int kStatusNotConverged = VESKA_STATUS_NOT_CONVERGED;
 inline constexpr int kStatusOutputFailed = VESKA_STATUS_OUTPUT_FAILED;
+inline constexpr int kStatusInputErrorsAtDepths = VESKA_STATUS_INPUT_ERRORS_AT_DEPTHS;
 
 // What a status tells: a few words for tables and progress lines, and its
 // meaning as the runner's help, README and the program's completion box say
@@ -62,6 +64,10 @@ inline constexpr StatusMeaning kStatusMeanings[] = {
     {VESKA_STATUS_OUTPUT_FAILED, "results not written",
      "a result file could not be written completely (full disk, file-size limit, a folder or "
      "pipe in its place); it keeps its previous content",
+     true},
+    {VESKA_STATUS_INPUT_ERRORS_AT_DEPTHS, "input errors at some depths",
+     "the run completed, but its notes report input errors at some depths: results there are "
+     "not valid",
      true},
 };
 

@@ -446,6 +446,10 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
                              "file-size limit, a folder or pipe in its place); it keeps its "
                              "previous content.\rRun notes: ERROR: cannot write the report file "
                              "\"p.vko\""));
+    EXPECT_EQ(statusMeaning(7, QStringLiteral("*****ERROR*****")),
+              QStringLiteral("The run completed, but its notes report input errors at some "
+                             "depths: results there are not valid.\rThe run notes (.vkr) say "
+                             "which input is missing."));
     // Every status of the library's table has a meaning of its own.
     for (const veska::StatusMeaning& entry : veska::kStatusMeanings) {
         if (entry.status != 0) {
