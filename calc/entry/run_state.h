@@ -16,6 +16,7 @@ struct Run {
     explicit Run(std::ostream& console) : streams(console), errors(&console) {}
 
     RunFiles files;
+    std::string runFileList; // the run-file list the files came from, if any
     RunStreams streams;
     std::ostream* errors; // where the failures of the run's files are told
     AnalysisInput in;
