@@ -65,7 +65,7 @@ struct LayerFootRecord {
     float depth = 0.0f;  // foot depth: tip depth - BS - Hb, ft
     float fs = 0.0f;     // unit side resistance, tsf
     float qbUnit = 0.0f; // unit base resistance QBF/Ab, tsf
-    int type = 0;        // integer soil type
+    Material type = Material::None;
 };
 
 // Per layer: its first and last computed foot of the latest diameter that
@@ -75,7 +75,7 @@ struct LayerRecord {
     LayerFootRecord first;
     LayerFootRecord last;
     float tipDepth = 0.0f; // ft
-    int tipType = 0;
+    Material tipType = Material::None;
     float qsc = 0.0f; // cumulative ultimate side, tons
 };
 

@@ -122,7 +122,7 @@ using A = AnalysisInput;
 
 // The values of a row by soil type, in file order; every row then ends with
 // the two LRFD resistance factors.
-std::span<const RowField> rowLayout(int type) {
+std::span<const RowField> rowLayout(Material type) {
     static const RowField soil[] = {{&A::NC, "Nc"},
                                     {&A::GAMMA, "total unit weight"},
                                     {&A::PHI, "friction angle"},
@@ -159,18 +159,18 @@ std::span<const RowField> rowLayout(int type) {
                                       {&A::TRANLM, "maximum side friction"},
                                       {&A::ENDLM, "maximum end bearing"}};
     switch (type) {
-    case 1:
-    case 2:
-    case 3:
+    case Material::Sand:
+    case Material::Clay:
+    case Material::ClayShale:
         return soil;
-    case 4:
-    case 7:
+    case Material::StrongRockSideOrBase:
+    case Material::StrongRockSideAndBase:
         return strongRock;
-    case 5:
+    case Material::DecomposedRock:
         return decomposedRock;
-    case 6:
+    case Material::WeakRock:
         return weakRock;
-    default: // 8, 9
+    default: // gravelly sand, gravel
         return gravel;
     }
 }
@@ -219,21 +219,25 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
     if (!(in.SOIL[entry] >= 1.0f && in.SOIL[entry] < 10.0f)) {
         reader.rejectLast("the soil type" + layer + " must be 1 to 9");
     }
-    in.ISOIL[entry] = static_cast<int>(in.SOIL[entry]);
+    const int code = static_cast<int>(in.SOIL[entry]);
+    in.ISOIL[entry] = materialOf(code);
+    // The one comparison of the real code: the rules that compare it ask
+    // whether it is whole.
+    in.fractionalSoil[entry] = in.SOIL[entry] != static_cast<float>(code);
     readWithin(reader, in.DEPTH[entry], "depth at the bottom" + layer, kMaxValue);
     in.TOPDEP[entry] = in.DEPTH[entry - 1];
     checkLayerBottom(reader, in, entry);
-    if (in.SOIL[entry] == 4.0f || in.SOIL[entry] >= 6.0f) {
+    if (countsAsRockLike(in.soilCode(entry))) {
         ++in.NROCKLIKE;
     }
 
     readRow(reader, in, entry, true);
     readRow(reader, in, entry, false);
-    if (in.ISOIL[entry] == 1) {
+    if (in.ISOIL[entry] == Material::Sand) {
         reader.startRead();
         readWithin(reader, in.ICOEF[entry], "coefficient choice" + layer, kMaxValue);
         readCoefficientLine(reader, in, entry, "coefficient");
-    } else if (in.ISOIL[entry] == 2 || in.ISOIL[entry] == 3) {
+    } else if (isCohesive(in.ISOIL[entry])) {
         readCoefficientLine(reader, in, entry, "alpha");
     }
     markNoLimit(in.TRANLM[entry]);

@@ -48,7 +48,7 @@ AnalysisInput baseInput() {
 int addLayer(AnalysisInput& in, int type, float bottom) {
     const int I = ++in.NLAYER;
     in.SOIL[I] = static_cast<float>(type);
-    in.ISOIL[I] = type;
+    in.ISOIL[I] = materialOf(type);
     in.TOPDEP[I] = in.DEPTH[I - 1];
     in.DEPTH[I] = bottom;
     in.TRANLM[I] = {1e10f, 1e10f};
@@ -517,7 +517,7 @@ TEST_P(RockStrengthNote, FollowsTheStrengthLastEvaluated) {
     in.EL[R] = {36000.0f, 36000.0f};
     const int S = addClay(in, 60.0f);
     in.SOIL[S] = 3.0f;
-    in.ISOIL[S] = 3;
+    in.ISOIL[S] = Material::ClayShale;
     const RunOutput out = analyse(in);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.report.find("ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI") !=

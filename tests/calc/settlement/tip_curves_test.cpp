@@ -15,7 +15,7 @@ const std::string kHeading = "\n\n                      LOAD SETTLEMENT RELATION
 
 void setLayer(AnalysisInput& in, int i, int type, float top, float bottom) {
     in.SOIL[i] = static_cast<float>(type);
-    in.ISOIL[i] = type;
+    in.ISOIL[i] = materialOf(type);
     in.TOPDEP[i] = top;
     in.DEPTH[i] = bottom;
 }

@@ -31,7 +31,7 @@ struct Profile {
         input.QBLb = 200000.0f;
         input.NROW = 20;
         input.E = E;
-        input.layers.push_back({type, 1.0f, lastFoot, fsTsf, fsTsf});
+        input.layers.push_back({materialOf(type), 1.0f, lastFoot, fsTsf, fsTsf});
         input.footDepthIn = depthIn;
         input.footFsPsi = fsPsi;
     }
@@ -264,9 +264,9 @@ TEST(TzAnalysis, ManyLayersAndRowsFitTheStorage) {
     }
     for (int i = 0; i < 20; ++i) {
         const float top = 15.0f * static_cast<float>(i);
-        input.layers.push_back({1 + i % 2, top + 1.0f, top + 15.0f, 0.7f, 0.7f});
+        input.layers.push_back({materialOf(1 + i % 2), top + 1.0f, top + 15.0f, 0.7f, 0.7f});
     }
-    input.layers.back().type = 1;
+    input.layers.back().type = Material::Sand;
     input.D = 3.0f;
     input.L = 301.0f;
     input.DbIn = 36.0f;
