@@ -105,6 +105,7 @@ class CapacityRun : public testing::Test {
         run_->in = in;
         run_->streams.report().open(dir_ / "r.vko");
         run_->streams.notes().open(dir_ / "r.vkr");
+        run_->settlement.detail.setPath((dir_ / "TZDATA.DAT").string());
         runDiameterSeries(*run_);
         run_->streams.report().commit();
         run_->streams.notes().commit();
