@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphs/program_graphs.h"
 #include "document/recent_files.h"
+#include "graphs/program_graphs.h"
 #include "project/program_data.h"
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
