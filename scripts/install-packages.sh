@@ -7,7 +7,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
 if [[ "${1:-}" == "--gui" ]]; then
-    packages+=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev)
+    # poppler-utils: the tests read the text of the PDF pages the program draws.
+    packages+=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev poppler-utils)
 fi
 if [[ "${1:-}" == "--screenshots" ]]; then
     packages=(xvfb xdotool imagemagick)

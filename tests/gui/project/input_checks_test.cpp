@@ -50,8 +50,6 @@ struct Case {
     std::function<void(TProgramData&, TGridTable& D)> change;
     // The first error, "window, field: problem." (empty: none).
     const char* error;
-    // The library of this build refuses the project exactly then.
-    bool checkedByLibrary = true;
 };
 
 const Case cases[] = {
@@ -113,16 +111,14 @@ const Case cases[] = {
     {"layer above the one over it",
      [](TProgramData&, TGridTable& D) { D.Cell(lc::depth, 1).SetFloat(15); },
      "Soil Layer Data, Depth at Bottom of each Layer, layer 2: the bottom of layer 2 (15 ft) "
-     "lies above the bottom of layer 1 (18 ft).",
-     false},
+     "lies above the bottom of layer 1 (18 ft)."},
     {"first layer above the ground",
      [](TProgramData&, TGridTable& D) { D.Cell(lc::depth, 0).SetFloat(-1); },
      "Soil Layer Data, Depth at Bottom of each Layer, layer 1: the bottom of layer 1 (-1 ft) "
-     "lies above the ground surface.",
-     false},
+     "lies above the ground surface."},
     // A layer without thickness runs, with a warning.
     {"layer without thickness",
-     [](TProgramData&, TGridTable& D) { D.Cell(lc::depth, 1).SetFloat(18); }, "", false},
+     [](TProgramData&, TGridTable& D) { D.Cell(lc::depth, 1).SetFloat(18); }, ""},
     {"deepest layer at 20000 ft",
      [](TProgramData&, TGridTable& D) { D.Cell(lc::depth, 2).SetFloat(20000); },
      "Soil Layer Data, Depth at Bottom of each Layer, layer 3: must be at most 10000 in size."},
@@ -179,7 +175,7 @@ TEST_F(InputChecksTest, EveryValueTheLibraryRefusesIsNamedByItsField) {
         EXPECT_EQ(hasErrors(faults), !errors.empty());
         EXPECT_EQ(errors.empty() ? QString() : faultLines({errors.front()}),
                   QString::fromUtf8(c.error));
-        if (withLibrary && c.checkedByLibrary) {
+        if (withLibrary) {
             EXPECT_EQ(libraryStatus() == 3, !errors.empty()) << "the library's verdict";
         }
     }
