@@ -3,7 +3,9 @@
 # from below (format <- input <- capacity <- settlement <- entry), in gui/ the
 # areas only from below (platform <- units <- tables <- project <- graphs <-
 # document <- views, dialogs <- main). Views and dialogs stand side by side and
-# include neither each other.
+# include neither each other. report/ (the report's capacity tables, which
+# cli/ and gui/ both read) sits below both and includes nothing of the tree
+# but itself; the library (calc/) does not read reports and includes none of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,6 +33,15 @@ check_tree() {
     done < <(find "$tree" -name '*.h' -o -name '*.cpp' | sort)
 }
 check_tree calc calc_rank
+while IFS= read -r line; do
+    file=${line%%:*}
+    echo "$file includes ${line#*:#include }, but report/ includes only its own headers"
+    faults=$((faults + 1))
+done < <(grep -HE '^#include "' report/*.h report/*.cpp | grep -vE ':#include "report/' || true)
+while IFS= read -r line; do
+    echo "${line%%:*} includes ${line#*:#include }, but the library includes nothing of report/"
+    faults=$((faults + 1))
+done < <(grep -rHE '^#include "report/' calc || true)
 [[ -d gui ]] && check_tree gui gui_rank
 if ((faults > 0)); then
     echo "$faults include(s) point up the layers." >&2
