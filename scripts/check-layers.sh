@@ -2,16 +2,17 @@
 # Fails when an include points up the layers: in calc/ the stages include only
 # from below (format <- input <- capacity <- settlement <- entry), in gui/ the
 # areas only from below (platform <- units <- tables <- project <- graphs <-
-# document <- views, dialogs <- main). Views and dialogs stand side by side and
-# include neither each other. report/ (the report's capacity tables, which
-# cli/ and gui/ both read) sits below both and includes nothing of the tree
-# but itself; the library (calc/) does not read reports and includes none of it.
+# document <- views, dialogs, results <- main). Views, dialogs and results
+# stand side by side and include none of each other. report/ (the report's
+# capacity tables, which cli/ and gui/ both read) sits below both and includes
+# nothing of the tree but itself; the library (calc/) does not read reports
+# and includes none of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A calc_rank=([format]=0 [input]=1 [capacity]=2 [settlement]=3 [entry]=4)
 declare -A gui_rank=([platform]=0 [units]=1 [tables]=2 [project]=3 [graphs]=4 [document]=5
-                     [views]=6 [dialogs]=6 [main]=7)
+                     [views]=6 [dialogs]=6 [results]=6 [main]=7)
 
 faults=0
 check_tree() {

@@ -151,9 +151,14 @@ void ProjectDocument::RunAnalysis() {
 
     SetResultsLoaded(false);
     bool loaded = false;
-    if (earlierPlotDataCleared && QFileInfo::exists(plotData))
+    // A run that ends before its first diameter (an input error, a design
+    // load the first diameter cannot carry) leaves empty plot data: no
+    // results, which the completion box and the Results window explain, and
+    // no failure to read them.
+    if (earlierPlotDataCleared && QFileInfo(plotData).size() > 0)
         loaded = LoadPlotData(plotData, true);
     SetResultsLoaded(loaded);
+    emit analysisCompleted(status);
     // The library is unloaded, names.dat goes, and the folder and the
     // decimal separator come back as the objects above end.
 }

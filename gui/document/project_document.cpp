@@ -24,7 +24,6 @@ using project::newProjectFileName;
 using project::TProgramData;
 
 const QString saveQuestion = QStringLiteral("Do you want to save any changes?");
-const QString editorFailure = QStringLiteral("An error occurred in running the Word Processor");
 
 // Filters of the open dialog; the second reads the older layout.
 const QStringList openFilters{QStringLiteral("VESKA 2012(*.vkd)"),
@@ -323,8 +322,16 @@ void ProjectDocument::ApplyLrfdColumnRule() {
 }
 
 void ProjectDocument::OpenInTextEditor(const QString& path) {
-    if (!openInTextEditor(wordProcessorPath_, path))
-        platform::messageBoxes().information(editorFailure);
+    switch (openTextFile(wordProcessorPath_, path)) {
+    case TextFileOpening::Editor:
+        return;
+    case TextFileOpening::EditorFailed:
+        platform::messageBoxes().information(editorFailureText(wordProcessorPath_));
+        break;
+    case TextFileOpening::Viewer:
+        break;
+    }
+    emit textViewRequested(path);
 }
 
 void ProjectDocument::EditInputText() {
