@@ -8,6 +8,11 @@
 namespace veska::document {
 
 QString resultsUnavailableReason(const ProjectDocument& document) {
+    // A report without curves: the last run ended before its first diameter
+    // had any (an input error, a design load not reached).
+    if (!document.ResultsLoaded() && document.OutputTextExists())
+        return QStringLiteral("The last run left no curves to plot: Computation > Show Results "
+                              "tells why.");
     if (!document.ResultsLoaded())
         return QStringLiteral("No results yet: run the analysis first (Computation > Run "
                               "Analysis, F5).");

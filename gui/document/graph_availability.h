@@ -14,8 +14,9 @@ namespace veska::document {
 class ProjectDocument;
 
 // Empty when `plot` (one of the document's graphs) can be shown; else the
-// reason in a sentence: no results loaded yet, their plot data gone, or
-// settlement bounds that these results do not have.
+// reason in a sentence: no results loaded yet (or a last run that left
+// none), their plot data gone, or settlement bounds that these results do
+// not have.
 QString graphUnavailableReason(const ProjectDocument& document, const TGraphPlot& plot);
 
 // The reason for all graphs at once: empty when results are loaded.

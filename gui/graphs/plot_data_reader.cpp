@@ -172,9 +172,25 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
             plot->curve(i).name = name;
     }
 
+    // A later diameter may have more rows than the first (with a design
+    // load, one that falls short of it runs to the deepest length the
+    // profile allows): every capacity curve then grows to its row count,
+    // the earlier ones repeating their last point.
+    const std::int64_t words = wordsOf(in);
+    int points = P;
     int C = P;
     for (int i = 0; i < N; ++i) {
-        for (int j = 0; j < P; ++j) {
+        if (C > points) {
+            checkCounts(words, N, C);
+            for (TGraphPlot* plot : capacity) {
+                plot->setPointCount(C);
+                for (int earlier = 0; earlier < i; ++earlier)
+                    for (int j = points; j < C; ++j)
+                        plot->point(earlier, j) = plot->point(earlier, j - 1);
+            }
+            points = C;
+        }
+        for (int j = 0; j < points; ++j) {
             if (j < C) {
                 double depth = 0;
                 const auto values = readCapacityRow(in, project, depth);
@@ -187,7 +203,7 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
             }
         }
         // A tip curve ending at zero keeps a visible value.
-        if (TFloatPoint& last = g.pltTip.point(i, P - 1); last.X < 0.0001)
+        if (TFloatPoint& last = g.pltTip.point(i, points - 1); last.X < 0.0001)
             last.X = 0.00001;
         // Every settlement curve starts at (0, 0).
         for (TGraphPlot* plot : settlement)

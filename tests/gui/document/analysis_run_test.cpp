@@ -211,12 +211,12 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
          true,
          true,
          {"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}},
-        // The design load is too much for the profile: nothing to plot.
+        // The design load is too much for the profile: nothing to plot,
+        // which is no failure to read the plot data.
         {"design_load_not_reached",
          withLine(withLine(clay, 3, "1 1 1 1 1 2 "), 5, "3 12 99999 2.5 3 "),
          {completedWithErrors +
-              "The design load was not reached within the soil profile (NEED ANOTHER SOIL LAYER).",
-          resultsFailure},
+          "The design load was not reached within the soil profile (NEED ANOTHER SOIL LAYER)."},
          false,
          false,
          {}},
@@ -224,9 +224,8 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
         {"no_diameter",
          withLine(clay, 4, "0 0 0 0 5 3 3600000 "),
          {completedWithErrors +
-              "The project file could not be analysed as it stands.\rRun notes: ERROR: project "
-              "file line 4: the minimum shaft diameter must be greater than 0, found \"0\"",
-          resultsFailure},
+          "The project file could not be analysed as it stands.\rRun notes: ERROR: project "
+          "file line 4: the minimum shaft diameter must be greater than 0, found \"0\""},
          false,
          false,
          {}},
@@ -267,6 +266,9 @@ TEST_F(AnalysisRunTest, OpeningAProjectLoadsItsPlotDataSilently) {
     openThroughDialog(file);
     EXPECT_TRUE(boxes.shown.isEmpty());
     expectResultsShown(false, false);
+    // After a run the same file is a failure to read results, and says so.
+    EXPECT_FALSE(document().LoadPlotData(plotData, true));
+    EXPECT_EQ(boxes.texts(), QStringList{resultsFailure});
 
     // A project opened in the older layout reads five numbers a capacity
     // row and divides by its factors of safety (2.5 and 3).
@@ -292,10 +294,11 @@ TEST_F(AnalysisRunTest, NewProjectRunsOnlyAfterSaveAs) {
     EXPECT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    // A new project has no layers: the library says so.
+    // A new project has no layers: the library says so, and its empty plot
+    // data are no failure to read results.
     dialogs.saveAnswers.append(path(QStringLiteral("first.vkd")));
     run();
-    ASSERT_EQ(boxes.texts().size(), 2);
+    ASSERT_EQ(boxes.texts().size(), 1);
     EXPECT_TRUE(boxes.texts()[0].startsWith(completedWithErrors));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("first.vko"))));
     EXPECT_EQ(caption(), QStringLiteral("VESKA 2012.7.11 - First[*]"));
