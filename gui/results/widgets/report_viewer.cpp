@@ -92,7 +92,7 @@ ReportViewer::ReportViewer(document::ProjectDocument& document, const QString& p
     find_->setMinimumWidth(find_->fontMetrics().averageCharWidth() * 24);
     connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(); });
     connect(find_, &QLineEdit::textEdited, this, [this] { findStatus_->clear(); });
-    auto* findLabel = new QLabel(QStringLiteral("&Find:"));
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"));
     findLabel->setBuddy(find_);
     QToolButton* previous = findButton(QStringLiteral("Previous"),
                                        QStringLiteral("Find previous (Shift+F3)"), Qt::UpArrow);
@@ -101,7 +101,7 @@ ReportViewer::ReportViewer(document::ProjectDocument& document, const QString& p
     connect(previous, &QToolButton::clicked, this, [this] { findNext(true); });
     connect(next, &QToolButton::clicked, this, [this] { findNext(); });
 
-    auto* copyButton = new QPushButton(QStringLiteral("&Copy"));
+    auto* copyButton = new QPushButton(QStringLiteral("C&opy"));
     copyButton->setToolTip(
         QStringLiteral("Copies the selected text, or the whole file when nothing is selected"));
     connect(copyButton, &QPushButton::clicked, this, &ReportViewer::copy);

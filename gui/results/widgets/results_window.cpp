@@ -40,7 +40,7 @@ QString paragraph(const QString& text) {
 ResultsWindow::ResultsWindow(document::ProjectDocument& document, GraphOpener opener,
                              QWidget* parent)
     : QWidget(parent), document_(&document), openGraph_(std::move(opener)), heading_(new QLabel),
-      table_(new QTableWidget), capacity_(new QPushButton(QStringLiteral("&Capacity vs Depth"))),
+      table_(new QTableWidget), capacity_(new QPushButton(QStringLiteral("C&apacity vs Depth"))),
       design_(new QPushButton), settlement_(new QPushButton(QStringLiteral("&Load vs Settlement"))),
       messages_(new QTextBrowser) {
     setObjectName(QStringLiteral("ResultsWindow"));

@@ -4,10 +4,13 @@
 #include "main/widgets/child_windows.h"
 #include "main/widgets/result_windows.h"
 #include "main_form_fixture_test.h"
+#include "results/widgets/report_viewer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -73,6 +76,45 @@ class ResultsWindowTest : public MainFormTest {
         return cells;
     }
 };
+
+// The access key of a caption ("C&opy" gives 'O'), or none.
+QChar accessKey(const QString& text) {
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(u'&', i + 2))
+        if (text[i + 1] != u'&')
+            return text[i + 1].toUpper();
+    return {};
+}
+
+// Alt and a letter of the menu bar opens its menu wherever the focus is:
+// no button or label of the Results window or the report viewer takes it.
+TEST_F(ResultsWindowTest, TheWindowsAccessKeysLeaveTheMenuBarsAlone) {
+    openProject(QStringLiteral("clay.vkd"), example("clay_over_sand_en.vkd"));
+    runWithF5();
+    actions().editOutput->trigger();
+    QList<QChar> menuKeys;
+    for (const QAction* menu : form->menuBar()->actions())
+        menuKeys << accessKey(menu->text());
+    QList<QWidget*> windows{window(), form->Results().viewer(path(QStringLiteral("clay.vko")))};
+    for (QWidget* shown : windows) {
+        ASSERT_NE(shown, nullptr);
+        QStringList captions;
+        for (const QAbstractButton* button : shown->findChildren<QAbstractButton*>())
+            captions << button->text();
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            captions << label->text();
+        for (const QString& caption : captions)
+            if (const QChar key = accessKey(caption); !key.isNull()) {
+                EXPECT_FALSE(menuKeys.contains(key)) << caption.toStdString();
+            }
+    }
+    // Alt+C, O with the focus in the Results window: the report's viewer.
+    form->Results().showResults();
+    window()->table().setFocus();
+    QTest::keyClick(&window()->table(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(actions().computation->isVisible());
+    actions().computation->hide();
+}
 
 // After every run the window lists each diameter with the report's numbers,
 // the outcome in words and the run notes; a design load not reached is a
