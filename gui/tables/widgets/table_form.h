@@ -153,6 +153,8 @@ class TTableForm : public QWidget,
     // Escape: the current cell shows its stored value again.
     void revertCurrentCell();
     void fillCells();
+    // Marks the cells that the table notes (markCells is cheap: few rows).
+    void markCells();
     void keepCurrentCell(int row, int column);
     bool maySelect(const QModelIndex& next);
     // Stores the entry of the current cell; a refusal is told with `place`
