@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -89,15 +90,21 @@ void TDlgSideView::Rebuild() {
     const std::optional<views::RunLength> found =
         document_->ResultsLoaded() ? views::runLengthFor(document_->Project(), document_->Graphs())
                                    : std::nullopt;
+    QString failure;
     try {
         model_.Build(document_->Project(), document_->Tables().D(), found);
     } catch (const tables::EListError&) {
-        platform::messageBoxes().information(listErrorText);
-        closeView();
-        return;
+        failure = listErrorText;
     } catch (const units::EMathError& fault) {
-        platform::messageBoxes().information(fault.message());
-        closeView();
+        failure = fault.message();
+    }
+    if (!failure.isNull()) {
+        // The box's event loop may close and delete this view (another
+        // view's failure, a new project): it is closed only if it is left.
+        const QPointer<TDlgSideView> alive(this);
+        platform::messageBoxes().information(failure);
+        if (alive)
+            closeView();
         return;
     }
     model_.Resize(size(), drawingInsets());

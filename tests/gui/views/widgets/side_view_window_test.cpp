@@ -270,6 +270,40 @@ TEST_F(SideViewWindowTest, AViewThatCannotDrawTheProjectClosesAfterItWasShown) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// A message box in whose event loop the project changes again, as the
+// activations around a modal box make the view read it again.
+class ReadAgainBoxes : public veska::platform::RecordingMessageBoxes {
+  public:
+    explicit ReadAgainBoxes(ProjectDocument& document) : document_(&document) {}
+    void information(const QString& text) override {
+        RecordingMessageBoxes::information(text);
+        if (++depth_ > 3)
+            return;
+        document_->SetModified(!document_->IsModified());
+        QCoreApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        --depth_;
+    }
+
+  private:
+    ProjectDocument* document_;
+    int depth_ = 0;
+};
+
+TEST_F(SideViewWindowTest, AViewClosedWhileItsMessageShowsIsNotClosedAgain) {
+    TDlgSideView* view = startWithBelledShaft();
+    ASSERT_NE(view, nullptr);
+    ReadAgainBoxes readAgain(document());
+    const veska::platform::ScopedMessageBoxes installed{readAgain};
+    document().Project().MinDiameter = 1e400L;
+    document().SetModified(!document().IsModified());
+    settle();
+    settle();
+    EXPECT_FALSE(readAgain.texts().isEmpty());
+    EXPECT_TRUE(views().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+}
+
 } // namespace
 
 } // namespace main_form_fixture
