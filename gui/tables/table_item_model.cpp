@@ -6,6 +6,7 @@
 #include "tables/table_errors.h"
 #include "units/expression.h"
 
+#include <QColor>
 #include <algorithm>
 
 namespace veska::tables {
@@ -79,8 +80,7 @@ void TableItemModel::sync() {
 void TableItemModel::refreshCells() {
     entry_.reset();
     if (rows_ > 0 && columns_ > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1),
-                         {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
 void TableItemModel::cellChanged(int column, int row) {
@@ -92,6 +92,10 @@ void TableItemModel::cellChanged(int column, int row) {
     if (holdsEntry(row, shown) && entry_->text == storedText(row, shown))
         entry_.reset();
     cellShowsAnew(row, shown);
+    // A value may change the notes of other cells (the layer below).
+    if (table_->HasCellNotes() && rows_ > 0 && columns_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1),
+                         {Qt::BackgroundRole, Qt::ToolTipRole});
 }
 
 bool TableItemModel::inTable(int row, int column) const {
@@ -130,6 +134,17 @@ QStringList TableItemModel::captionLines(int column) const {
     for (int k = 0; k < shown.CaptionLineCount(); ++k)
         lines << shown.GetCaptionLine(k);
     return lines;
+}
+
+std::optional<TGridTable::CellNote> TableItemModel::noteOf(int row, int column) const {
+    if (!inTable(row, column) || !table_->HasCellNotes())
+        return std::nullopt;
+    return table_->CellNoteOf(table_->ColumnIndex(&table_->VisibleColumn(column)), row);
+}
+
+TableItemModel::Mark TableItemModel::cellMark(int row, int column) const {
+    const std::optional<TGridTable::CellNote> note = noteOf(row, column);
+    return !note ? Mark::None : note->error ? Mark::Error : Mark::Warning;
 }
 
 bool TableItemModel::holdsEntry(int row, int column) const {
@@ -199,6 +214,20 @@ QVariant TableItemModel::data(const QModelIndex& index, int role) const {
         return cellText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::BackgroundRole:
+        switch (cellMark(index.row(), index.column())) {
+        case Mark::Error:
+            return QColor(255, 200, 200);
+        case Mark::Warning:
+            return QColor(255, 236, 170);
+        case Mark::None:
+            return {};
+        }
+        return {};
+    case Qt::ToolTipRole: {
+        const std::optional<TGridTable::CellNote> note = noteOf(index.row(), index.column());
+        return note && !note->text.isEmpty() ? QVariant(note->text) : QVariant();
+    }
     default:
         return {};
     }

@@ -60,6 +60,9 @@ class TableItemModel : public QAbstractTableModel {
     // Cells of a column with lists or buttons take no typing.
     bool isEditable(int column) const;
     QStringList captionLines(int column) const;
+    // A cell marked by a note of its table: its background and its tip.
+    enum class Mark { None, Warning, Error };
+    Mark cellMark(int row, int column) const;
 
     // Stores `text` in a cell as typed. An entry equal to the stored value's
     // text changes nothing (the value keeps its full precision). A refused
@@ -86,6 +89,7 @@ class TableItemModel : public QAbstractTableModel {
     bool inTable(int row, int column) const;
     void hold(int row, int column, const QString& text);
     void cellShowsAnew(int row, int column);
+    std::optional<TGridTable::CellNote> noteOf(int row, int column) const;
 
     QPointer<TGridTable> table_;
     TableEdits* edits_ = nullptr;

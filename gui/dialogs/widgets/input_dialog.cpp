@@ -154,6 +154,7 @@ bool InputDialog::Deactivate(bool forCommand) {
         return false;
     }
     storeFields();
+    document_->RefreshModified();
     return true;
 }
 
@@ -180,8 +181,10 @@ void InputDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!closed_)
+    if (!closed_) {
         storeFields();
+        document_->RefreshModified();
+    }
     closed_ = true;
     event->accept();
 }

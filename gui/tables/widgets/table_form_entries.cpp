@@ -72,7 +72,7 @@ bool TTableForm::CommitCell() {
         return true;
     if (!grid_->currentIndex().isValid())
         return true;
-    table_->SetChanged(true);
+    // Only an entry that is stored changes the table.
     return storeCurrentCell();
 }
 
@@ -117,7 +117,6 @@ bool TTableForm::maySelect(const QModelIndex& next) {
         return true;
     if (committing_ || notice_->showing())
         return false;
-    table_->SetChanged(true);
     if (!storeCurrentCell())
         return false;
     // Cells under drop-down lists and buttons are reached through those.
@@ -197,7 +196,6 @@ bool TTableForm::commitEdits() {
     if (!table_ || !attached_ || !grid_->currentIndex().isValid())
         return true;
     const QModelIndex current = grid_->currentIndex();
-    table_->SetChanged(true);
     return storeCurrentCell(tables::cellName(*table_, current.row(), current.column()) +
                             QStringLiteral(":\r"));
 }
