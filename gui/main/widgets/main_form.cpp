@@ -3,6 +3,7 @@
 #include "document/settings_names.h"
 #include "main/widgets/program_windows.h"
 #include "main/widgets/result_windows.h"
+#include "platform/failure_display.h"
 #include "platform/settings_store.h"
 
 #include <QCloseEvent>
@@ -90,8 +91,12 @@ TMainForm::~TMainForm() {
 
 void TMainForm::onCommand(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        document_.CommitActiveChild();
-        command();
+        // A refused entry stops every command: it would run on the value
+        // stored before, which the window no longer shows.
+        platform::showingFailures([&] {
+            if (children_->commitActive())
+                command();
+        });
     });
 }
 
@@ -101,7 +106,7 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     document_.ReadSettingsAtFirstShow();
-    document_.StartWith(arguments_);
+    platform::showingFailures([&] { document_.StartWith(arguments_); });
     updateCaption();
     // The elevation view of the start, which no "open" flag tracks.
     children_->showUntracked(ChildWindow::Elevation);
@@ -110,12 +115,14 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Ignored until the project is safe: a failure below keeps the program.
     event->ignore();
-    if (!document_.QueryClose())
-        return;
-    document_.UpdateRegistry();
-    saveWindowGeometry();
-    children_->closeAll();
-    event->accept();
+    platform::showingFailures([&] {
+        if (!children_->commitActive() || !document_.QueryClose())
+            return;
+        document_.UpdateRegistry();
+        saveWindowGeometry();
+        children_->closeAll();
+        event->accept();
+    });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -128,8 +135,10 @@ void TMainForm::dropEvent(QDropEvent* event) {
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    document_.CommitActiveChild();
-    document_.OpenDroppedFile(file);
+    platform::showingFailures([&] {
+        if (children_->commitActive())
+            document_.OpenDroppedFile(file);
+    });
 }
 
 void TMainForm::updateCaption() {

@@ -2,6 +2,7 @@
 
 #include "document/graph_availability.h"
 #include "main/widgets/result_windows.h"
+#include "platform/failure_display.h"
 #include "project/program_data.h"
 
 #include <QActionGroup>
@@ -35,7 +36,14 @@ QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& text) {
 
 QMenu* TMainForm::addCommittingMenu(const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
-    connect(menu, &QMenu::aboutToShow, &document_, &document::ProjectDocument::CommitActiveChild);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // A refused entry keeps the menu from dropping down: the user is
+        // told, back in the entry, that it waits to be corrected.
+        bool stored = false;
+        platform::showingFailures([&] { stored = children_->commitActive(); });
+        if (!stored)
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+    });
     return menu;
 }
 
