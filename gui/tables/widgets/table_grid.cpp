@@ -1,7 +1,7 @@
 #include "tables/widgets/table_grid.h"
 
 #include "tables/cell_block.h"
-#include "tables/widgets/table_grid_model.h"
+#include "tables/table_item_model.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,7 +101,7 @@ class GridHeader : public QHeaderView {
         }
         const QStringList lines =
             model()
-                ->headerData(logicalIndex, Qt::Horizontal, TableGridModel::captionLinesRole)
+                ->headerData(logicalIndex, Qt::Horizontal, tables::TableItemModel::captionLinesRole)
                 .toStringList();
         paintCaptionCell(painter, rect, lines, grid_->headerRows(), grid_->gridRowHeight(), this);
     }
@@ -143,6 +143,20 @@ class CellDelegate : public QStyledItemDelegate {
         return editor;
     }
 
+    // The editor keeps its caret and selection while the cell's text stays.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line != nullptr && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    // What the editor leaves is the cell's entry; the window stores it.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (const auto* line = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, line->text(), tables::TableItemModel::entryRole);
+    }
+
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
@@ -163,7 +177,7 @@ class CellDelegate : public QStyledItemDelegate {
 } // namespace
 
 TableGrid::TableGrid(QWidget* parent)
-    : QTableView(parent), model_(new TableGridModel(this)),
+    : QTableView(parent), model_(new tables::TableItemModel(this)),
       captions_(new GridHeader(Qt::Horizontal, this)), labels_(new GridHeader(Qt::Vertical, this)) {
     setHorizontalHeader(captions_);
     setVerticalHeader(labels_);
@@ -230,12 +244,13 @@ QString TableGrid::currentText() const {
     return model_->cellText(current.row(), current.column());
 }
 
-void TableGrid::showText(int row, int column, const QString& text) {
-    model_->setCellText(row, column, text);
+void TableGrid::refreshEditor() {
     const QModelIndex current = currentIndex();
-    if (current.row() != row || current.column() != column)
+    QLineEdit* editor = currentEditor();
+    if (editor == nullptr)
         return;
-    if (QLineEdit* editor = currentEditor(); editor != nullptr && editor->text() != text) {
+    const QString text = model_->cellText(current.row(), current.column());
+    if (editor->text() != text) {
         editor->setText(text);
         editor->selectAll();
     }
@@ -357,7 +372,7 @@ bool TableGrid::editorKey(QLineEdit* editor, QKeyEvent* event) {
     // Typing not yet stored is undone and redone in the editor; the entries
     // stored in the table otherwise.
     const QModelIndex current = currentIndex();
-    const bool typing = editor->text() != model_->cellText(current.row(), current.column());
+    const bool typing = editor->text() != model_->storedText(current.row(), current.column());
     if (event->matches(QKeySequence::Undo))
         return !(typing && editor->isUndoAvailable()) && run(onUndo);
     if (isRedo(event))

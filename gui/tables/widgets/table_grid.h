@@ -13,7 +13,9 @@ class QLineEdit;
 // cell (a rejected entry keeps its cell).
 namespace veska {
 
-class TableGridModel;
+namespace tables {
+class TableItemModel;
+}
 class GridHeader;
 
 class TableGrid : public QTableView {
@@ -22,7 +24,7 @@ class TableGrid : public QTableView {
   public:
     explicit TableGrid(QWidget* parent = nullptr);
 
-    TableGridModel& Model() const { return *model_; }
+    tables::TableItemModel& Model() const { return *model_; }
 
     // Height of every grid row, the header rows included; the grid line is
     // part of it.
@@ -41,8 +43,9 @@ class TableGrid : public QTableView {
     QString currentText() const;
     // The editor open on the current cell, nullptr when none.
     QLineEdit* currentEditor() const;
-    // Shows `text` in a cell and in its open editor.
-    void showText(int row, int column, const QString& text);
+    // The open editor shows what the current cell holds again (typing not
+    // stored is dropped), its text selected.
+    void refreshEditor();
     // Makes `index` current without asking the window (it moves it itself).
     void placeCurrent(const QModelIndex& index);
     // Opens the editor on the current cell unless its column takes no typing.
@@ -90,7 +93,7 @@ class TableGrid : public QTableView {
     int typedColumnFrom(int column, int step) const;
     bool severalCellsSelected() const;
 
-    TableGridModel* model_;
+    tables::TableItemModel* model_;
     GridHeader* captions_;
     GridHeader* labels_;
     QWidget* corner_ = nullptr;

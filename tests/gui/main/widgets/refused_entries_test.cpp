@@ -3,10 +3,10 @@
 #include "platform/widgets/answering_message_boxes.h"
 #include "tables/grid_table.h"
 #include "tables/program_tables.h"
+#include "tables/table_item_model.h"
 #include "tables/widgets/table_cell_controls.h"
 #include "tables/widgets/table_form.h"
 #include "tables/widgets/table_grid.h"
-#include "tables/widgets/table_grid_model.h"
 #include "tables/widgets/table_window_proxy.h"
 #include "units/widgets/data_edit.h"
 

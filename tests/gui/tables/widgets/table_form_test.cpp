@@ -1,10 +1,10 @@
 #include "main_form_fixture_test.h"
 #include "tables/grid_table.h"
 #include "tables/program_tables.h"
+#include "tables/table_item_model.h"
 #include "tables/widgets/table_cell_controls.h"
 #include "tables/widgets/table_form.h"
 #include "tables/widgets/table_grid.h"
-#include "tables/widgets/table_grid_model.h"
 #include "tables/widgets/table_window_proxy.h"
 
 #include <QClipboard>
@@ -403,6 +403,71 @@ TEST_F(TableFormTest, ARejectedEntryIsToldAndKeepsItsCellUntilItIsMended) {
     EXPECT_FALSE(D().WindowOpen());
     deleteLaterNow();
     EXPECT_EQ(form->MdiArea().subWindowList().size(), 1); // the sand window stays
+}
+
+TEST_F(TableFormTest, TabGoesFromCellToCellAlongTheRowsListsAndButtonsIncluded) {
+    D().SetRowCount(2);
+    TTableForm& layers = openLayers();
+    const auto focusedCell = [&layers]() -> QModelIndex {
+        return gridHasFocus(layers) ? layers.Grid().currentIndex() : QModelIndex();
+    };
+    click(layers, 0, lc::depth);
+    type(QStringLiteral("12"));
+    key(Qt::Key_Tab); // stores the entry on the way to the layer's button
+    EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 12);
+    EXPECT_TRUE(layerButton(layers, 0)->hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedCell(), cell(layers, 0, lc::maxSideFriction));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab); // on to the next row, at its list
+    EXPECT_TRUE(soilList(layers, 1)->hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedCell(), cell(layers, 1, lc::depth));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(soilList(layers, 1)->hasFocus());
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedCell(), cell(layers, 0, lc::maxEndBearing));
+
+    // Past the last cell to the row buttons, and round into the first cell.
+    click(layers, 1, lc::maxEndBearing);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(layers.BtnDel().hasFocus());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(layers.BtnIns().hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(soilList(layers, 0)->hasFocus());
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(layers.BtnIns().hasFocus());
+
+    // Enter, or Space, on a button cell presses it.
+    for (const int pressing : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        click(layers, 1, lc::depth);
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(layerButton(layers, 1)->hasFocus());
+        key(pressing);
+        EXPECT_NE(formOf(layerData(1)), nullptr) << pressing;
+        closeWindow(*formOf(layerData(1)));
+        deleteLaterNow();
+        form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(layers.Frame()));
+    }
+
+    // A table without row buttons: from the last cell round to the first.
+    TTableForm& sand = openLayerData(layers, 0);
+    const auto sandCell = [&sand]() -> QModelIndex {
+        return gridHasFocus(sand) ? sand.Grid().currentIndex() : QModelIndex();
+    };
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sandCell(), cell(sand, 0, 1));
+    click(sand, 0, 4);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sandCell(), cell(sand, 1, 0));
+    click(sand, 1, 4);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sandCell(), cell(sand, 0, 0));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(sandCell(), cell(sand, 1, 4));
+    EXPECT_TRUE(shownTexts().isEmpty());
 }
 
 TEST_F(TableFormTest, LrfdShowsTheTwoResistanceFactorColumnsAndItsComment) {

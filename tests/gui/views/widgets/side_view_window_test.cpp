@@ -295,8 +295,11 @@ TEST_F(SideViewWindowTest, AViewClosedWhileItsMessageShowsIsNotClosedAgain) {
     ASSERT_NE(view, nullptr);
     ReadAgainBoxes readAgain(document());
     const veska::platform::ScopedMessageBoxes installed{readAgain};
+    // Marked modified before the value changes: a changed value counts as a
+    // modification by itself.
+    const bool modified = document().IsModified();
     document().Project().MinDiameter = 1e400L;
-    document().SetModified(!document().IsModified());
+    document().SetModified(!modified);
     settle();
     settle();
     EXPECT_FALSE(readAgain.texts().isEmpty());
