@@ -266,7 +266,11 @@ void TableEdits::edit(const QString& text, const std::function<void()>& change, 
     } catch (...) {
         failure = std::current_exception();
     }
-    table.SetChanged(true);
+    // A refused change that left the table as it was is no change of the
+    // project.
+    if (!failure || table.RowCount() != rowsBefore ||
+        (rows == RowChange::None && !changesBetween(before, snapshotOf(table)).empty()))
+        table.SetChanged(true);
     --applying_;
 
     QUndoCommand* parent = group_.get();

@@ -101,8 +101,11 @@ TEST_F(TableItemModelTest, EntriesAreStoredThroughTheUndoStackAndARefusedOneStay
     edits.Stack().undo();
     EXPECT_EQ(model.cellText(0, lc::depth), "10");
 
+    // A refused entry stores nothing and leaves the table unchanged.
+    D().ResetChanged();
     const std::optional<Refusal> refusal = model.store(0, lc::depth, "abc");
     ASSERT_TRUE(refusal.has_value());
+    EXPECT_FALSE(D().GetChanged());
     EXPECT_TRUE(refusal->message.startsWith("Entry could not be evaluated:"));
     EXPECT_FALSE(refusal->error);
     EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 10);
