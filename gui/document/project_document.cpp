@@ -5,13 +5,11 @@
 #include "document/table_comments.h"
 #include "document/text_editor.h"
 #include "platform/file_dialogs.h"
-#include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -357,19 +355,6 @@ bool ProjectDocument::GraphicsAvailable() const {
 
 bool ProjectDocument::SettlementBoundsAvailable() const {
     return GraphicsAvailable() && project_->SettlementCurves != 0;
-}
-
-void ProjectDocument::OpenHelpFile(const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString path = QDir(folder).filePath(name);
-    if (!QFileInfo(path).isFile()) {
-        platform::messageBoxes().information(
-            QStringLiteral("The file \"%1\" is not installed in %2.").arg(name, folder));
-        return;
-    }
-    if (!platform::launcher().openWithDefaultHandler(path))
-        platform::messageBoxes().information(
-            QStringLiteral("No program of this desktop opens \"%1\".").arg(path));
 }
 
 void ProjectDocument::CheckForUpdates() {

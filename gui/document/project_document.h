@@ -117,8 +117,6 @@ class ProjectDocument : public QObject {
     void EditInputText();
     void EditRunNotes();
     void EditOutputText();
-    // Opens a help file beside the program with the desktop's handler.
-    void OpenHelpFile(const QString& name);
     void CheckForUpdates();
 
     // Enabling rules of the menus.

@@ -110,6 +110,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     document_.UpdateRegistry();
     saveWindowGeometry();
     children_->closeAll();
+    if (help_)
+        help_->close();
     event->accept();
 }
 

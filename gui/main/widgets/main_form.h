@@ -2,8 +2,10 @@
 
 #include "document/project_document.h"
 #include "main/widgets/child_windows.h"
+#include "main/widgets/help_window.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 
@@ -90,6 +92,11 @@ class TMainForm : public QMainWindow {
     ChildWindows& Children() { return *children_; }
     QMdiArea& MdiArea() { return *area_; }
     const Actions& actions() const { return actions_; }
+    // Shows the user's manual in the help window at a page, and at its
+    // heading with `anchor` when one is given.
+    void showHelp(const QString& file, const QString& anchor = {});
+    // The help window once it was opened.
+    HelpWindow* helpWindow() const { return help_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -130,6 +137,7 @@ class TMainForm : public QMainWindow {
     ChildWindows* children_;
     Actions actions_;
     QStringList arguments_;
+    QPointer<HelpWindow> help_;
     bool shown_ = false;
 };
 

@@ -1,8 +1,13 @@
 #include "main/widgets/main_form.h"
 
+#include "document/manual.h"
+#include "main/widgets/help_window.h"
+#include "platform/manual_location.h"
+#include "platform/message_box.h"
 #include "project/program_data.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -264,18 +269,42 @@ void TMainForm::createHelpMenu() {
     Actions& a = actions_;
     a.help = addCommittingMenu(QStringLiteral("&Help"));
     a.contents = a.help->addAction(QStringLiteral("&Contents"));
-    onCommand(a.contents, [this] { document_.OpenHelpFile(QStringLiteral("Veska_2012.chm")); });
+    a.contents->setShortcut(QKeySequence::HelpContents);
+    onCommand(a.contents, [this] { showHelp(document::Manual::contentsFile); });
     a.usersManual = a.help->addAction(QStringLiteral("&User's Manual"));
-    onCommand(a.usersManual,
-              [this] { document_.OpenHelpFile(QStringLiteral("Veska 2012 Users Manual.pdf")); });
+    onCommand(a.usersManual, [this] { showHelp(QStringLiteral("getting-started.md")); });
     a.technicalManual = a.help->addAction(QStringLiteral("&Technical Manual"));
-    onCommand(a.technicalManual,
-              [this] { document_.OpenHelpFile(QStringLiteral("VeskaTechnicalManual.bat")); });
+    onCommand(a.technicalManual, [this] { showHelp(QStringLiteral("technical.md")); });
     a.help->addSeparator();
     a.about = a.help->addAction(QStringLiteral("&About..."));
     onCommand(a.about, [this] { children_->showAboutBox(this); });
-    a.checkForUpdates = a.help->addAction(QStringLiteral("&Check for Updates"));
+    a.checkForUpdates = a.help->addAction(QStringLiteral("Check for U&pdates"));
     onCommand(a.checkForUpdates, [this] { document_.CheckForUpdates(); });
+}
+
+void TMainForm::showHelp(const QString& file, const QString& anchor) {
+    if (!help_) {
+        const QString folder = platform::findManualFolder(QCoreApplication::applicationDirPath());
+        std::optional<document::Manual> manual =
+            folder.isEmpty() ? std::nullopt : document::Manual::read(folder);
+        if (!manual) {
+            platform::messageBoxes().error(
+                QStringLiteral("The user's manual is missing: it is neither installed beside "
+                               "the program (%1) nor built into it.")
+                    .arg(QCoreApplication::applicationDirPath()));
+            return;
+        }
+        help_ = new HelpWindow(std::move(*manual), this);
+    }
+    if (help_->isMinimized())
+        help_->showNormal();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    if (help_->manual().page(file) == nullptr)
+        help_->showPage(document::Manual::contentsFile);
+    else
+        help_->showPage(file, anchor);
 }
 
 } // namespace veska

@@ -71,7 +71,8 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
     EXPECT_EQ(actions().windowSlots.size(), 50u);
     EXPECT_EQ(itemTexts(actions().help),
               (QStringList{"&Contents", "&User's Manual", "&Technical Manual", "-", "&About...",
-                           "&Check for Updates"}));
+                           "Check for U&pdates"}));
+    EXPECT_EQ(actions().contents->shortcut(), QKeySequence(Qt::Key_F1));
     for (const QAction* item : {actions().english, actions().si, actions().asd, actions().lrfd,
                                 actions().specifyShaftLength, actions().specifyDesignLoad}) {
         EXPECT_TRUE(item->isCheckable());
@@ -89,6 +90,41 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
               (QStringList{"New File", "Open File", "Save File", "Run Data File", "Soil layer Data",
                            "View Output", "View Soil Profile", "Combined Plot (Ultimate)",
                            "Combined Plot (LRFD/ASD)", "Load vs. Settlement"}));
+}
+
+// The access key of a menu text: the letter after a single "&".
+QChar accessKey(const QString& text) {
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text[k] != u'&')
+            continue;
+        if (text[k + 1] != u'&')
+            return text[k + 1].toUpper();
+        ++k;
+    }
+    return {};
+}
+
+// Alt and a letter, or a letter in an open menu, choose one item only.
+void expectDistinctAccessKeys(const QList<QAction*>& items, const QString& where) {
+    QMap<QChar, QString> taken;
+    for (const QAction* item : items) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        const QChar key = accessKey(item->text());
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(taken.contains(key))
+            << where.toStdString() << ": \"" << item->text().toStdString() << "\" and \""
+            << taken.value(key).toStdString() << "\" share the key " << QString(key).toStdString();
+        taken.insert(key, item->text());
+        if (item->menu() != nullptr)
+            expectDistinctAccessKeys(item->menu()->actions(), item->text());
+    }
+}
+
+TEST_F(MainFormTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+    start();
+    expectDistinctAccessKeys(form->menuBar()->actions(), QStringLiteral("menu bar"));
 }
 
 TEST_F(MainFormTest, DataMenuShowsTheProjectsChoicesAndSwitchesThem) {
@@ -272,25 +308,14 @@ TEST_F(MainFormTest, WindowMenuListsTheChildWindows) {
     EXPECT_EQ(form->MdiArea().activeSubWindow()->windowTitle(), QStringLiteral("Soil Layer Data "));
 }
 
-TEST_F(MainFormTest, HelpOpensFilesBesideTheProgramAndUpdatesComeWithThePackages) {
+TEST_F(MainFormTest, UpdatesComeWithThePackages) {
     start();
-    actions().contents->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("\"Veska_2012.chm\"")));
-    EXPECT_TRUE(launcher.opened.isEmpty());
-
-    const QString manual =
-        QDir(QCoreApplication::applicationDirPath()).filePath("Veska 2012 Users Manual.pdf");
-    writeBytes(manual, "%PDF");
-    actions().usersManual->trigger();
-    QFile::remove(manual);
-    EXPECT_EQ(launcher.opened, QStringList{manual});
-
-    boxes.shown.clear();
     actions().checkForUpdates->trigger();
     ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Information);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("package system")));
     EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_TRUE(launcher.opened.isEmpty());
 }
 
 } // namespace
