@@ -3,7 +3,9 @@
 #include "document/manual.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace veska::document {
 
@@ -41,6 +43,75 @@ struct Ranked {
     bool inHeading = false;
 };
 
+// A section of a chapter: blocks [begin, end) under one heading.
+struct Section {
+    int begin = 0;
+    int end = 0;
+    QString title;
+};
+
+// The sections of a chapter: one per heading; the blocks before the first
+// heading open the chapter under its title.
+QList<Section> sectionsOf(const ManualPage& chapter) {
+    QList<Section> sections{{0, 0, chapter.title}};
+    for (const ManualHeading& heading : chapter.headings) {
+        if (heading.block == 0) {
+            sections.front().title = heading.text;
+            continue;
+        }
+        sections.back().end = heading.block;
+        sections.append({heading.block, 0, heading.text});
+    }
+    sections.back().end = int(chapter.blocks.size());
+    return sections;
+}
+
+// The section as a hit when every pattern occurs in it.
+std::optional<Ranked> matchSection(const ManualPage& chapter, const Section& section,
+                                   const QSet<int>& headingBlocks,
+                                   const QList<QRegularExpression>& patterns) {
+    Ranked ranked{};
+    ManualHit& hit = ranked.hit;
+    ranked.inHeading = true;
+    bool placed = false;
+    int excerptBlock = -1;
+    int excerptPosition = 0;
+    for (const QRegularExpression& pattern : patterns) {
+        int count = 0;
+        for (int b = section.begin; b < section.end; ++b) {
+            const QString& text = chapter.blocks[b];
+            for (auto it = pattern.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const int at = int(match.capturedStart());
+                ++count;
+                if (!placed || b < hit.block || (b == hit.block && at < hit.position)) {
+                    placed = true;
+                    hit.block = b;
+                    hit.position = at;
+                    hit.length = int(match.capturedLength());
+                }
+                // The excerpt shows the text rather than a heading.
+                if (!headingBlocks.contains(b) && (excerptBlock < 0 || b < excerptBlock ||
+                                                   (b == excerptBlock && at < excerptPosition))) {
+                    excerptBlock = b;
+                    excerptPosition = at;
+                    hit.excerpt = excerptOf(text, at, int(match.capturedLength()));
+                }
+            }
+        }
+        if (count == 0)
+            return std::nullopt;
+        hit.matches += count;
+        ranked.inHeading = ranked.inHeading && pattern.match(section.title).hasMatch();
+    }
+    if (excerptBlock < 0)
+        hit.excerpt = chapter.blocks[hit.block].simplified();
+    hit.file = chapter.file;
+    hit.chapterTitle = chapter.title;
+    hit.section = section.title;
+    return ranked;
+}
+
 } // namespace
 
 QStringList searchTerms(const QString& query) {
@@ -68,57 +139,13 @@ QList<ManualHit> searchManual(const Manual& manual, const QString& query) {
 
     QList<Ranked> found;
     for (const ManualPage& chapter : manual.chapters()) {
-        // Section k runs from its heading's block to the next heading; the
-        // blocks before the first heading open the chapter.
-        QList<int> starts{0};
-        QStringList titles{chapter.title};
-        for (const ManualHeading& heading : chapter.headings) {
-            if (heading.block == 0) {
-                titles[0] = heading.text;
-                continue;
-            }
-            starts << heading.block;
-            titles << heading.text;
-        }
-        starts << int(chapter.blocks.size());
-        for (qsizetype s = 0; s + 1 < starts.size(); ++s) {
-            Ranked ranked;
-            ManualHit& hit = ranked.hit;
-            bool placed = false;
-            bool everyTerm = true;
-            bool everyInHeading = true;
-            for (const QRegularExpression& pattern : std::as_const(patterns)) {
-                int count = 0;
-                for (int b = starts[s]; b < starts[s + 1]; ++b) {
-                    const QString& text = chapter.blocks[b];
-                    for (auto it = pattern.globalMatch(text); it.hasNext();) {
-                        const QRegularExpressionMatch match = it.next();
-                        ++count;
-                        if (!placed || b < hit.block ||
-                            (b == hit.block && match.capturedStart() < hit.position)) {
-                            placed = true;
-                            hit.block = b;
-                            hit.position = int(match.capturedStart());
-                            hit.length = int(match.capturedLength());
-                            hit.excerpt = excerptOf(text, hit.position, hit.length);
-                        }
-                    }
-                }
-                if (count == 0) {
-                    everyTerm = false;
-                    break;
-                }
-                hit.matches += count;
-                everyInHeading = everyInHeading && pattern.match(titles[s]).hasMatch();
-            }
-            if (!everyTerm)
-                continue;
-            hit.file = chapter.file;
-            hit.chapterTitle = chapter.title;
-            hit.section = titles[s];
-            ranked.inHeading = everyInHeading;
-            found << ranked;
-        }
+        QSet<int> headingBlocks;
+        for (const ManualHeading& heading : chapter.headings)
+            headingBlocks.insert(heading.block);
+        for (const Section& section : sectionsOf(chapter))
+            if (std::optional<Ranked> ranked =
+                    matchSection(chapter, section, headingBlocks, patterns))
+                found << *ranked;
     }
     std::stable_sort(found.begin(), found.end(), [](const Ranked& a, const Ranked& b) {
         if (a.inHeading != b.inHeading)

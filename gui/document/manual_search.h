@@ -18,7 +18,7 @@ struct ManualHit {
     int block = 0;        // the first block of the section holding a term
     int position = 0;     // where that term begins in the block
     int length = 0;       // and its length there
-    QString excerpt;      // the text around it
+    QString excerpt;      // the text around the first occurrence outside headings
     int matches = 0;      // occurrences of the terms in the section
 };
 

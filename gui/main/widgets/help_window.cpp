@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -19,6 +21,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -34,8 +37,75 @@ namespace {
 
 constexpr int fileRole = Qt::UserRole;
 constexpr int anchorRole = Qt::UserRole + 1;
+constexpr int excerptRole = Qt::UserRole + 2;
 // The deepest headings the contents list.
 constexpr int deepestListedHeading = 3;
+// Room around the text of a page and of a place found.
+constexpr int pageMargin = 10;
+constexpr int hitPadding = 4;
+
+// A place found: its section and chapter in bold, the text around the
+// words below them.
+class HitDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        item.text.clear();
+        const QWidget* widget = item.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const bool selected = item.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group =
+            item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        painter->save();
+        painter->setPen(
+            item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const auto [title, excerpt] = parts(option, index);
+        painter->setFont(titleFont(item.font));
+        painter->drawText(title.translated(option.rect.topLeft()), textFlags,
+                          index.data(Qt::DisplayRole).toString());
+        painter->setFont(item.font);
+        painter->drawText(excerpt.translated(option.rect.topLeft()), textFlags,
+                          index.data(excerptRole).toString());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto [title, excerpt] = parts(option, index);
+        return {width(option), (excerpt.isEmpty() ? title : excerpt).bottom() + hitPadding + 1};
+    }
+
+  private:
+    static constexpr int textFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+    static QFont titleFont(QFont font) {
+        font.setBold(true);
+        return font;
+    }
+
+    static int width(const QStyleOptionViewItem& option) {
+        const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        return view ? view->viewport()->width() : option.rect.width();
+    }
+
+    // The rectangles of the title and of the excerpt within the item.
+    static std::pair<QRect, QRect> parts(const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) {
+        const int inner = std::max(1, width(option) - 2 * hitPadding);
+        const QRect room(hitPadding, hitPadding, inner, 100000);
+        const QRect title = QFontMetrics(titleFont(option.font))
+                                .boundingRect(room, textFlags, index.data().toString());
+        const QString excerpt = index.data(excerptRole).toString();
+        if (excerpt.isEmpty())
+            return {title, {}};
+        const QRect below(hitPadding, title.bottom() + 1, inner, 100000);
+        return {title, QFontMetrics(option.font).boundingRect(below, textFlags, excerpt)};
+    }
+};
 
 } // namespace
 
@@ -77,8 +147,11 @@ HelpWindow::HelpWindow(document::Manual manual, QWidget* parent)
     searchRow->addWidget(searchField_, 1);
     searchRow->addWidget(findButton);
     results_->setObjectName(QStringLiteral("HelpResults"));
-    results_->setWordWrap(true);
-    results_->setTextElideMode(Qt::ElideNone);
+    results_->setItemDelegate(new HitDelegate(results_));
+    results_->setResizeMode(QListView::Adjust);
+    results_->setAlternatingRowColors(true);
+    results_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    results_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchLayout->addWidget(searchLabel);
     searchLayout->addLayout(searchRow);
     searchLayout->addWidget(results_, 1);
@@ -289,6 +362,7 @@ void HelpWindow::load(const QString& file) {
     if (rendered == nullptr) {
         rendered = new QTextDocument(text_);
         rendered->setDefaultFont(text_->font());
+        rendered->setDocumentMargin(pageMargin);
         document::Manual::render(*rendered, page ? page->markdown : QString());
     }
     text_->setDocument(rendered);
@@ -338,9 +412,11 @@ void HelpWindow::search(const QString& query) {
         return;
     }
     for (const document::ManualHit& hit : std::as_const(hits_)) {
-        auto* item = new QListWidgetItem(hit.section + QStringLiteral("  (") + hit.chapterTitle +
-                                         QStringLiteral(")\n") + hit.excerpt);
-        item->setToolTip(hit.excerpt);
+        auto* item =
+            new QListWidgetItem(hit.section == hit.chapterTitle
+                                    ? hit.section
+                                    : hit.section + QStringLiteral(" (") + hit.chapterTitle + u')');
+        item->setData(excerptRole, hit.excerpt);
         results_->addItem(item);
     }
     if (hits_.isEmpty()) {

@@ -142,6 +142,11 @@ TEST_F(SmallManualTest, SearchFindsSectionsHoldingEveryTermAtWordStarts) {
     EXPECT_EQ(places("window"), QStringList{"start.md/1. Getting started/1"});
     EXPECT_EQ(places("first steps"), QStringList{});
 
+    // The excerpt shows the text of the section rather than its heading.
+    EXPECT_TRUE(searchManual(*manual, QStringLiteral("settlement"))
+                    .front()
+                    .excerpt.startsWith("Load-settlement curves: the settlement of the head."));
+
     // The hit's place is the first occurrence in the section's text.
     const auto hit = searchManual(*manual, QStringLiteral("curves head")).value(0);
     EXPECT_EQ(hit.file, "methods.md");
