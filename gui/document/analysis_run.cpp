@@ -22,7 +22,7 @@ namespace {
 
 const QString reinitializeFailure = QStringLiteral("Attempt to reinitialize DLL");
 const QString initializeFailure = QStringLiteral("Attempt to initialize DLL failed");
-const QString resultsFailure = QStringLiteral("An error occured in running the main program.");
+const QString resultsFailure = QStringLiteral("An error occurred in running the main program.");
 const QString unnameable =
     QStringLiteral("The project cannot be analysed under this name: the computation library "
                    "cannot be given the name of its file.\r%1");
@@ -98,7 +98,7 @@ bool ProjectDocument::SaveBeforeRun() {
             Save();
             return project_->FileName != project::newProjectFileName;
         } catch (const project::EInOutError& failure) {
-            platform::messageBoxes().information(failure.message());
+            platform::messageBoxes().error(failure.message());
             saveAs = true;
         }
     }
@@ -114,19 +114,19 @@ void ProjectDocument::RunAnalysis() {
 
     const std::optional<QByteArray> names = runFileListText(projectPath);
     if (!names) {
-        platform::messageBoxes().information(unnameable.arg(projectPath));
+        platform::messageBoxes().warning(unnameable.arg(projectPath));
         return;
     }
     std::optional<RunFileList> list;
     try {
         list.emplace(folder, *names);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
         return;
     }
 
     if (runningLibrary != nullptr) {
-        platform::messageBoxes().information(reinitializeFailure);
+        platform::messageBoxes().warning(reinitializeFailure);
         return;
     }
     platform::SharedLibrary library;
@@ -134,7 +134,7 @@ void ProjectDocument::RunAnalysis() {
     try {
         entry = loadEntry(library, AnalysisLibraryPath());
     } catch (const platform::EDLLError&) {
-        platform::messageBoxes().information(initializeFailure);
+        platform::messageBoxes().error(initializeFailure);
         return;
     }
     const RunningLibrary running(library);
@@ -146,7 +146,8 @@ void ProjectDocument::RunAnalysis() {
         const platform::BusyCursor busy;
         status = entry(analysisCode);
     }
-    platform::messageBoxes().information(
+    platform::messageBoxes().message(
+        completionSeverity(status),
         completionText(status, withExtension(projectPath, QStringLiteral(".vkr"))));
 
     SetResultsLoaded(false);
@@ -165,7 +166,7 @@ bool ProjectDocument::LoadPlotData(const QString& path, bool afterRun) {
     } catch (const project::EInOutError&) {
         // Opening a project says nothing of its results.
         if (afterRun)
-            platform::messageBoxes().information(resultsFailure);
+            platform::messageBoxes().error(resultsFailure);
         return false;
     }
 }

@@ -24,11 +24,15 @@ using project::TProgramData;
 const QString saveQuestion = QStringLiteral("Do you want to save any changes?");
 const QString editorFailure = QStringLiteral("An error occurred in running the Word Processor");
 
-// Filters of the open dialog; the second reads the older layout.
-const QStringList openFilters{QStringLiteral("VESKA 2012(*.vkd)"),
-                              QStringLiteral("VESKA 6.0(*.vkd)"), QStringLiteral("All Files(*.*)")};
+// Filters of the open and save dialogs: the project files first, under the
+// same name in both; the second filter of the open dialog reads the older
+// layout.
+const QString projectFilter = QStringLiteral("VESKA project (*.vkd)");
+const QString allFilesFilter = QStringLiteral("All files (*)");
+const QStringList openFilters{
+    projectFilter, QStringLiteral("VESKA project of the older layout (*.vkd)"), allFilesFilter};
 constexpr int olderLayoutFilter = 1;
-const QStringList saveFilters{QStringLiteral("VESKA 7.0(*.vkd)"), QStringLiteral("All File(*.*)")};
+const QStringList saveFilters{projectFilter, allFilesFilter};
 
 QString plotDataPath(const QString& projectPath) {
     return withExtension(projectPath, QStringLiteral(".vkp"));
@@ -107,7 +111,7 @@ void ProjectDocument::CommitActiveChild() {
     emit commitRequested();
 }
 
-void ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout) {
+bool ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout) {
     emit projectAboutToBeReplaced();
     project_.reset();
     project_ = std::make_unique<TProgramData>(tables_);
@@ -124,7 +128,8 @@ void ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout
     // The project stays as far as it was read; the box comes last, over the
     // windows that show it.
     if (failure)
-        platform::messageBoxes().information(*failure);
+        platform::messageBoxes().error(*failure);
+    return !failure;
 }
 
 void ProjectDocument::LoadResultsOfProject() {
@@ -162,10 +167,12 @@ void ProjectDocument::Open() {
 void ProjectDocument::OpenFileName(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
     QDir::setCurrent(QFileInfo(file).absolutePath());
-    ReplaceProject(file, openFilterIndex_ != olderLayoutFilter);
+    const bool read = ReplaceProject(file, openFilterIndex_ != olderLayoutFilter);
     SetResultsLoaded(false);
     LoadResultsOfProject();
-    UpdatePrevFile(file);
+    // A file that failed to open is no file to come back to.
+    if (read)
+        UpdatePrevFile(file);
     ApplyLrfdColumnRule();
 }
 
@@ -242,6 +249,7 @@ bool ProjectDocument::SaveAs() {
         throw;
     }
     emit captionChanged(Caption());
+    UpdatePrevFile(QFileInfo(*chosen).absoluteFilePath());
     return true;
 }
 
@@ -322,7 +330,7 @@ void ProjectDocument::ApplyLrfdColumnRule() {
 
 void ProjectDocument::OpenInTextEditor(const QString& path) {
     if (!openInTextEditor(wordProcessorPath_, path))
-        platform::messageBoxes().information(editorFailure);
+        platform::messageBoxes().error(editorFailure);
 }
 
 void ProjectDocument::EditInputText() {

@@ -72,8 +72,9 @@ class ProjectDocument : public QObject {
     void CommitActiveChild();
     // Opens a project file: the folder becomes the current folder, the file
     // is read (in the older layout when the open dialog's chosen filter is
-    // "VESKA 6.0(*.vkd)"), results are loaded from its plot data, the file
-    // goes to the top of the recent list, and the LRFD column rule applies.
+    // "VESKA project of the older layout"), results are loaded from its plot
+    // data, a file read whole goes to the top of the recent list, and the
+    // LRFD column rule applies.
     void OpenFileName(const QString& path);
     // Reads a plot-data file into Graphs(); true when all of it was read.
     bool LoadPlotData(const QString& path, bool afterRun);
@@ -91,8 +92,9 @@ class ProjectDocument : public QObject {
     void New();
     void Open();
     void Save();
-    // True when a file was chosen and written; a failed write keeps the
-    // project's name and raises project::EInOutError.
+    // True when a file was chosen and written, which then goes to the top of
+    // the recent list; a failed write keeps the project's name and raises
+    // project::EInOutError.
     bool SaveAs();
     // Entry k (1-based) of the recent list.
     void OpenRecentFile(int k);
@@ -146,7 +148,8 @@ class ProjectDocument : public QObject {
 
   private:
     // Frees the project and makes a new one; with a file name, reads it.
-    void ReplaceProject(const QString& fileName = {}, bool currentLayout = true);
+    // False when the file could not be read whole (the user was told).
+    bool ReplaceProject(const QString& fileName = {}, bool currentLayout = true);
     // Loads the results of the project's plot-data file, if there is one.
     void LoadResultsOfProject();
     void WriteProject();

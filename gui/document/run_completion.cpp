@@ -64,4 +64,10 @@ QString completionText(int status, const QString& runNotesPath) {
            u'\r' + statusMeaning(status, firstRunNote(runNotesPath));
 }
 
+platform::Severity completionSeverity(int status) {
+    return status == run_status::ok || status == run_status::designLoadNotReached
+               ? platform::Severity::Information
+               : platform::Severity::Error;
+}
+
 } // namespace veska::document

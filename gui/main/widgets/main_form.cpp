@@ -4,11 +4,13 @@
 #include "main/widgets/program_windows.h"
 #include "platform/settings_store.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -49,6 +51,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     document_.ReadSettingsAtCreation();
 
     createFileMenu();
+    createEditMenu();
     createDataMenu();
     createComputationMenu();
     createGraphicsMenu();
@@ -70,6 +73,11 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     connect(&document_, &document::ProjectDocument::recentFilesChanged, this,
             &TMainForm::updateRecentFiles);
 
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this && qobject_cast<QMenuBar*>(now) == nullptr)
+            editFocus_ = now;
+    });
+
     registerProgramWindows(*this);
     updateCaption();
     updateResultButtons(false);
@@ -79,6 +87,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // The focus moves while the windows go, after the members are gone.
+    disconnect(focusWatch_);
     // Child windows refer to the document; they go first.
     delete area_;
 }

@@ -2,6 +2,7 @@
 
 #include "document/project_document.h"
 #include "main/widgets/child_windows.h"
+#include "main/widgets/edit_target.h"
 #include "main/widgets/help_window.h"
 
 #include <QMainWindow>
@@ -35,6 +36,14 @@ class TMainForm : public QMainWindow {
         std::array<QAction*, 10> recent{};
         QAction* recentSeparator = nullptr; // above "E&xit"
         QAction* exit = nullptr;
+
+        QMenu* edit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* selectAll = nullptr;
 
         QMenu* data = nullptr;
         QAction* title = nullptr;
@@ -111,6 +120,7 @@ class TMainForm : public QMainWindow {
     QMenu* addCommittingMenu(const QString& title);
 
     void createFileMenu();
+    void createEditMenu();
     void createDataMenu();
     void createComputationMenu();
     void createGraphicsMenu();
@@ -120,11 +130,14 @@ class TMainForm : public QMainWindow {
 
     // Drop-down rules of the menus.
     void updateRecentFiles();
+    void updateEditMenu();
     void updateDataMenu();
     void updateComputationMenu();
     void updateGraphicsMenu();
     void updateWindowMenu();
 
+    // What the Edit menu acts on now.
+    EditTarget editTarget() const;
     void specifyDesignControl(int control);
     void arrangeIcons();
     void updateCaption();
@@ -138,6 +151,12 @@ class TMainForm : public QMainWindow {
     Actions actions_;
     QStringList arguments_;
     QPointer<HelpWindow> help_;
+    // The widget of this window that last had the keyboard focus; the menu
+    // bar takes it while its menus are open from the keyboard.
+    QPointer<QWidget> editFocus_;
+    QMetaObject::Connection focusWatch_;
+    // What the items of the Edit menu act on while it is open.
+    EditTarget menuTarget_;
     bool shown_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/manual_location.h"
 #include "platform/message_box.h"
 #include "project/program_data.h"
+#include "tables/widgets/table_form.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -79,6 +80,51 @@ void TMainForm::updateRecentFiles() {
             item->setText(plainText(document::RecentFiles::menuText(k, recent.entry(k), folder)));
     }
     actions_.recentSeparator->setVisible(recent.count() > 0);
+}
+
+void TMainForm::createEditMenu() {
+    // The keys belong to the field or table in use, which handle them also in
+    // windows of their own; the menu shows them beside its items without
+    // claiming them, so no key is taken twice.
+    const auto item = [this](const QString& text, QKeySequence::StandardKey key,
+                             EditTarget::Command command) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = actions_.edit->addAction(text + u'\t' + shortcut);
+        connect(action, &QAction::triggered, this, [this, command] { menuTarget_.run(command); });
+        return action;
+    };
+    using Command = EditTarget::Command;
+    Actions& a = actions_;
+    a.edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    a.undo = item(QStringLiteral("&Undo"), QKeySequence::Undo, Command::Undo);
+    a.redo = item(QStringLiteral("&Redo"), QKeySequence::Redo, Command::Redo);
+    a.edit->addSeparator();
+    a.cut = item(QStringLiteral("Cu&t"), QKeySequence::Cut, Command::Cut);
+    a.copy = item(QStringLiteral("&Copy"), QKeySequence::Copy, Command::Copy);
+    a.paste = item(QStringLiteral("&Paste"), QKeySequence::Paste, Command::Paste);
+    a.edit->addSeparator();
+    a.selectAll = item(QStringLiteral("Select &All"), QKeySequence::SelectAll, Command::SelectAll);
+    connect(a.edit, &QMenu::aboutToShow, this, &TMainForm::updateEditMenu);
+    updateEditMenu();
+}
+
+EditTarget TMainForm::editTarget() const {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    return EditTarget::of(editFocus_,
+                          active ? qobject_cast<TTableForm*>(active->widget()) : nullptr);
+}
+
+void TMainForm::updateEditMenu() {
+    using Command = EditTarget::Command;
+    // Taken as the menu opens, before the menu bar takes the focus.
+    menuTarget_ = editTarget();
+    const EditTarget& target = menuTarget_;
+    actions_.undo->setEnabled(target.applies(Command::Undo));
+    actions_.redo->setEnabled(target.applies(Command::Redo));
+    actions_.cut->setEnabled(target.applies(Command::Cut));
+    actions_.copy->setEnabled(target.applies(Command::Copy));
+    actions_.paste->setEnabled(target.applies(Command::Paste));
+    actions_.selectAll->setEnabled(target.applies(Command::SelectAll));
 }
 
 void TMainForm::createDataMenu() {

@@ -799,7 +799,7 @@ void TTableForm::refuse(int row, int column, const QString& text, const QString&
         if (error)
             platform::messageBoxes().error(message);
         else
-            platform::messageBoxes().information(message);
+            platform::messageBoxes().warning(message);
     }
     lastRefusal_ = refusal;
     QTimer::singleShot(0, this, [this] { lastRefusal_.reset(); });
@@ -1067,7 +1067,7 @@ void TTableForm::pasteBlock(const QString& text) {
     for (const QStringList& row : block)
         width = std::max(width, row.size());
     if (width > columns.size()) {
-        platform::messageBoxes().information(
+        platform::messageBoxes().warning(
             QStringLiteral("The cells to paste span %1 columns; from this cell on the table "
                            "takes %2.")
                 .arg(width)
@@ -1076,7 +1076,7 @@ void TTableForm::pasteBlock(const QString& text) {
     }
     const int rowsNeeded = start.row() + static_cast<int>(block.size());
     if (table.MaxRows() > 0 && rowsNeeded > table.MaxRows()) {
-        platform::messageBoxes().information(
+        platform::messageBoxes().warning(
             QStringLiteral("The cells to paste span %1 rows; from this row on the table "
                            "holds %2.")
                 .arg(block.size())

@@ -188,7 +188,7 @@ void TDataEdit::exitCheck() {
     }
     emit checked(valid_);
     if (!valid_) {
-        platform::messageBoxes().information(message);
+        platform::messageBoxes().warning(message);
         if (isVisible())
             setFocus();
     }
@@ -196,8 +196,11 @@ void TDataEdit::exitCheck() {
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Switching to another program or opening a menu does not leave the field.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // Switching to another program or opening a menu (also from the keyboard,
+    // when the menu bar takes the focus) does not leave the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason)
         exitCheck();
 }
 

@@ -92,11 +92,11 @@ void TDlgSideView::Rebuild() {
     try {
         model_.Build(document_->Project(), document_->Tables().D(), found);
     } catch (const tables::EListError&) {
-        platform::messageBoxes().information(listErrorText);
+        platform::messageBoxes().error(listErrorText);
         closeView();
         return;
     } catch (const units::EMathError& fault) {
-        platform::messageBoxes().information(fault.message());
+        platform::messageBoxes().error(fault.message());
         closeView();
         return;
     }
@@ -215,9 +215,8 @@ void TDlgSideView::printOnPrinter() {
     printer.setDocName(views::printJobTitle);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform::messageBoxes().information(
-            QStringLiteral("The printer \"%1\" could not start the job.")
-                .arg(printerInfo.printerName()));
+        platform::messageBoxes().error(QStringLiteral("The printer \"%1\" could not start the job.")
+                                           .arg(printerInfo.printerName()));
         return;
     }
     views::paintSideViewPage(painter, model_, QSize(printer.width(), printer.height()),
@@ -252,7 +251,7 @@ void TDlgSideView::writeChosenFile(const QString& title, const QString& filter,
     try {
         write(*chosen);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
     }
 }
 

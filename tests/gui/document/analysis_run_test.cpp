@@ -28,7 +28,7 @@ const QString completed = QStringLiteral(
 const QString completedWithErrors =
     QStringLiteral("Computations are completed, but there may be errors.\rPlease, check output "
                    "file for results or error messages.\r");
-const QString resultsFailure = QStringLiteral("An error occured in running the main program.");
+const QString resultsFailure = QStringLiteral("An error occurred in running the main program.");
 const QString initializeFailure = QStringLiteral("Attempt to initialize DLL failed");
 
 // The file beside `file` with the extension `extension` (".vko").
@@ -363,8 +363,8 @@ TEST_F(AnalysisRunTest, LibraryThatDoesNotLoadEndsTheRunWithoutTrace) {
 // Boxes that start another run while the completion box is up.
 class RerunningBoxes : public RecordingMessageBoxes {
   public:
-    void information(const QString& text) override {
-        RecordingMessageBoxes::information(text);
+    void message(veska::platform::Severity severity, const QString& text) override {
+        RecordingMessageBoxes::message(severity, text);
         if (text.startsWith(QLatin1String("Computations")) && document && !rerun) {
             rerun = true;
             document->RunAnalysis();

@@ -218,7 +218,7 @@ TEST_F(PlotDataReaderTest, DepthGraphsShowTheLayersOfTheProject) {
 }
 
 TEST_F(PlotDataReaderTest, FilesThatDoNotHoldTheirCountsFailWithTheReadersMessage) {
-    const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
+    const QString incomplete = QStringLiteral("This file is either invalid or incomplete.");
     const QByteArray whole = plotFile(2, 3, {3, 3});
     const struct {
         const char* what;

@@ -44,8 +44,8 @@ const FieldCase fieldCases[] = {
      "Length of &Upper Exclusion Zone without Skin Friction, Lue (ft)",
      "Length of &Upper Exclusion Zone without Skin Friction, Lue (m)"},
     {&TMainForm::Actions::shaftProperties, "DataEdit6", &TProgramData::BottomExclusion,
-     "Lenght of Bottom Portion of Shaft without Skin Friction, Lle (ft)",
-     "Lenght of Bottom Portion of Shaft without Skin Friction, Lle (m)"},
+     "Length of Bottom Portion of Shaft without Skin Friction, Lle (ft)",
+     "Length of Bottom Portion of Shaft without Skin Friction, Lle (m)"},
     {&TMainForm::Actions::shaftProperties, "DataEdit7", &TProgramData::ShaftModulus,
      "&Modulus of Elasticity of Drilled Shaft  (lbs/in\u00b2)",
      "&Modulus of Elasticity of Drilled Shaft  (kN/m\u00b2)"},
@@ -441,7 +441,7 @@ TEST_F(InputDialogTest, ShaftPropertiesShowTheSketchLimitsHintsNotesAndTabOrder)
     ASSERT_EQ(advice.size(), 12);
     EXPECT_EQ(advice[5], QStringLiteral("stress loss under loading.  "));
     EXPECT_EQ(advice[7], QStringLiteral("For shafts in cohesive soils, a lower exclusion zone for "
-                                        "side resistance is usually not reccomended for uplift "
+                                        "side resistance is usually not recommended for uplift "
                                         "loading. "));
     EXPECT_EQ(dialog->Notes()->focusPolicy(), Qt::NoFocus);
 

@@ -35,13 +35,23 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
     QStringList bar;
     for (const QAction* action : form->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar,
-              (QStringList{"&File", "Da&ta", "&Computation", "&Graphics", "&Window", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "Da&ta", "&Computation", "&Graphics", "&Window",
+                                "&Help"}));
     EXPECT_EQ(itemTexts(actions().file),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "-", "E&xit"}));
     EXPECT_EQ(actions().newFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(actions().open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(actions().save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    // The Edit items show the keys of the field or table they act on.
+    QStringList editItems;
+    for (const QString& text : itemTexts(actions().edit))
+        editItems << text.section(u'\t', 0, 0);
+    EXPECT_EQ(editItems,
+              (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "Select &All"}));
+    EXPECT_EQ(actions().copy->text().section(u'\t', 1),
+              QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    EXPECT_EQ(actions().selectAll->text().section(u'\t', 1),
+              QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText));
     EXPECT_EQ(
         itemTexts(actions().data),
         (QStringList{"&Title", "&Units", "Design Method (ASD or LRFD)", "&Drilled-Shaft Properties",
@@ -164,7 +174,7 @@ TEST_F(MainFormTest, LrfdColumnsFollowTheDesignMethodAndTheCommentOnlyTheCommand
     EXPECT_EQ(D.Comments(), asdComment);
     EXPECT_TRUE(document().Tables().tblDataSand().Comments().startsWith(
         QStringLiteral("The user may optionally enter blow counts only in cases the friction "
-                       "angle is not readily available.\rWhen both friction angels")));
+                       "angle is not readily available.\rWhen both friction angles")));
     EXPECT_TRUE(document().Tables().tblDataSand().Comments().endsWith(
         QStringLiteral("generate Beta for \rside-friction computation.")));
     EXPECT_EQ(document().Tables().tblDataClay().Comments(),
@@ -181,7 +191,7 @@ TEST_F(MainFormTest, LrfdColumnsFollowTheDesignMethodAndTheCommentOnlyTheCommand
     EXPECT_EQ(D.Comments(),
               asdComment + QStringLiteral("\rLRFD Resistance Factors\r\u00b7 Options for "
                                           "entering LRFD resistance factors for side "
-                                          "friction and for for tip resistance in each "
+                                          "friction and for tip resistance in each "
                                           "layer."));
     actions().asd->trigger();
     EXPECT_FALSE(D.Column(5).Visible());
