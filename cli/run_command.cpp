@@ -1,10 +1,10 @@
 #include "run_command.h"
 
-#include "entry/run_status.h"
 #include "run_statuses.h"
 #include "run_temporaries.h"
 #include "status_record.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
 
 #include <iostream>
 #include <string>

@@ -1,8 +1,8 @@
 #include "batch/batch_progress.h"
 
-#include "entry/run_status.h"
 #include "printable_text.h"
 #include "run_statuses.h"
+#include "veskacalc/veska.h"
 
 #include <cstdio>
 #include <ostream>

@@ -3,10 +3,10 @@
 #include "batch/batch_progress.h"
 #include "batch/notes_reason.h"
 #include "batch/work_folder.h"
-#include "entry/run_status.h"
 #include "run_command.h"
 #include "run_temporaries.h"
 #include "status_record.h"
+#include "veskacalc/veska.h"
 
 #include <cerrno>
 #include <chrono>

@@ -88,7 +88,8 @@ ExportData exportData(ProjectResults& results, const CapacityTables& tables, boo
         const int block = int(i);
         if (withCurves && block < graphs.pltAxial.curveCount()) {
             diameter.curves.push_back(curveOf(graphs.pltAxial, block, "curve", "settlement"));
-            if (bounds) {
+            // A diameter whose tip is not in soil has no bounds of its own.
+            if (bounds && !graphs.pltUpper.curve(block).points.empty()) {
                 diameter.curves.push_back(
                     curveOf(graphs.pltUpper, block, "upperBound", "settlement upper bound"));
                 diameter.curves.push_back(

@@ -7,11 +7,15 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "project/file_name_text.h"
+#include "project/in_out_error.h"
+#include "project/input_checks.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace veska::document {
@@ -22,6 +26,10 @@ using project::newProjectFileName;
 using project::TProgramData;
 
 const QString saveQuestion = QStringLiteral("Do you want to save any changes?");
+const QString notOpened = QStringLiteral("The project file \"%1\" was not opened:\r%2");
+const QString unnamed = QStringLiteral(
+    "The name of the project file \"%1\" is no UTF-8 text, under which the program cannot save "
+    "it: the project was opened without a name, and Save asks for one.");
 const QString editorFailure = QStringLiteral("An error occurred in running the Word Processor");
 
 // Filters of the open and save dialogs: the project files first, under the
@@ -45,6 +53,21 @@ ProjectDocument::ProjectDocument(QObject* parent)
     tables_.D().SetComments(layerTableComments(false));
     tables_.tblDataSand().SetComments(sandTableComments());
     tables_.tblDataClay().SetComments(clayTableComments());
+    // The layer table marks a bottom that is not below the one above it: the
+    // user may put the rows in order in any order, so it is no refusal.
+    tables_.D().SetCellNotes([](const tables::TGridTable& D, int column,
+                                int row) -> std::optional<tables::TGridTable::CellNote> {
+        if (column != tables::layer_column::depth)
+            return std::nullopt;
+        const auto fault = project::layerDepthFault(D, row);
+        if (!fault)
+            return std::nullopt;
+        QString text =
+            fault->problem + (fault->error ? QStringLiteral(": the analysis refuses the profile.")
+                                           : QStringLiteral(": the analysis warns of it."));
+        text[0] = text[0].toUpper();
+        return tables::TGridTable::CellNote{text, fault->error};
+    });
     ConnectTables();
 }
 
@@ -52,7 +75,22 @@ ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::ConnectTables() {
     for (tables::TGridTable* table : tables_.all())
-        connect(table, &tables::TGridTable::changed, this, &ProjectDocument::RefreshModified);
+        connect(table, &tables::TGridTable::changed, this, &ProjectDocument::TableChanged);
+}
+
+void ProjectDocument::TableChanged() {
+    // A table tells of a change while it is still making it (rows half
+    // inserted): the project's text is compared once the change is done.
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            RefreshModified();
+        },
+        Qt::QueuedConnection);
 }
 
 void ProjectDocument::SetResultsLoaded(bool loaded) {
@@ -62,9 +100,11 @@ void ProjectDocument::SetResultsLoaded(bool loaded) {
 
 void ProjectDocument::SetModified(bool modified) {
     modified_ = modified;
-    if (!modified)
+    if (!modified) {
         for (tables::TGridTable* table : tables_.all())
             table->ResetChanged();
+        RememberStoredText();
+    }
     RefreshModified();
 }
 
@@ -73,10 +113,13 @@ bool ProjectDocument::IsModified() const {
         return true;
     const auto all = tables_.all();
     return std::any_of(all.begin(), all.end(),
-                       [](const tables::TGridTable* table) { return table->GetChanged(); });
+                       [](const tables::TGridTable* table) { return table->GetChanged(); }) ||
+           DiffersFromStoredText();
 }
 
 void ProjectDocument::RefreshModified() {
+    if (replacing_)
+        return;
     const bool modified = IsModified();
     if (modified == shownModified_)
         return;
@@ -93,7 +136,8 @@ bool ProjectDocument::DiffersFromStoredText() const {
 }
 
 bool ProjectDocument::QuerySaveChanges() {
-    if (!IsModified() && !DiffersFromStoredText())
+    RefreshModified();
+    if (!IsModified())
         return true;
     switch (platform::messageBoxes().confirm(saveQuestion)) {
     case platform::MessageBoxes::Answer::Cancel:
@@ -109,32 +153,70 @@ bool ProjectDocument::QuerySaveChanges() {
 
 void ProjectDocument::CommitActiveChild() {
     emit commitRequested();
+    RefreshModified();
+}
+
+std::optional<project::TWordReader> ProjectDocument::ReadableProject(const QString& fileName,
+                                                                     bool currentLayout) {
+    std::optional<project::TWordReader> words;
+    std::optional<QString> failure;
+    try {
+        words.emplace(fileName);
+        failure = project::readingFailure(*words, currentLayout);
+    } catch (const project::EInOutError& error) {
+        failure = error.message();
+    }
+    if (!failure)
+        return words;
+    platform::messageBoxes().error(notOpened.arg(project::shownFileName(fileName), *failure));
+    return std::nullopt;
 }
 
 bool ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout) {
-    emit projectAboutToBeReplaced();
-    project_.reset();
-    project_ = std::make_unique<TProgramData>(tables_);
-    modified_ = false;
-    std::optional<QString> failure;
+    std::optional<project::TWordReader> words;
     if (!fileName.isEmpty()) {
-        project_->FileName = fileName;
-        failure = project::readProjectFile(*project_, fileName, currentLayout);
+        // Read in full before anything is replaced: a file that fails to read
+        // leaves the project as it was, and its own name never becomes the
+        // project's, so nothing is ever saved over it.
+        words = ReadableProject(fileName, currentLayout);
+        if (!words)
+            return false;
     }
-    RememberStoredText();
+    {
+        const QScopedValueRollback replacing(replacing_, true);
+        emit projectAboutToBeReplaced();
+        project_.reset();
+        project_ = std::make_unique<TProgramData>(tables_);
+        modified_ = false;
+        if (words) {
+            project_->FileName = fileName;
+            if (const auto failure = project::readProjectFile(*project_, *words, currentLayout)) {
+                // The same words read without failure a moment ago; should
+                // they not, the project does not stand under the file's name.
+                platform::messageBoxes().error(
+                    notOpened.arg(project::shownFileName(fileName), *failure));
+                project_ = std::make_unique<TProgramData>(tables_);
+                words.reset();
+            }
+        }
+        // The toolkit cannot write to a name that is no UTF-8 text: such a
+        // project is opened without a name, and Save asks for one.
+        if (words && project::holdsForeignBytes(fileName))
+            project_->FileName = newProjectFileName;
+        RememberStoredText();
+    }
     emit projectReplaced();
     emit captionChanged(Caption());
     RefreshModified();
-    // The project stays as far as it was read; the box comes last, over the
-    // windows that show it.
-    if (failure)
-        platform::messageBoxes().error(*failure);
-    return !failure;
+    if (words && project::holdsForeignBytes(fileName))
+        platform::messageBoxes().warning(unnamed.arg(project::shownFileName(fileName)));
+    return words.has_value() || fileName.isEmpty();
 }
 
 void ProjectDocument::LoadResultsOfProject() {
     bool loaded = false;
-    if (const QString plotData = plotDataPath(project_->FileName); QFileInfo::exists(plotData))
+    if (const QString plotData = plotDataPath(project_->FileName);
+        project_->FileName != newProjectFileName && QFileInfo::exists(plotData))
         loaded = LoadPlotData(plotData, false);
     SetResultsLoaded(loaded);
 }
@@ -166,13 +248,12 @@ void ProjectDocument::Open() {
 
 void ProjectDocument::OpenFileName(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
+    if (!ReplaceProject(file, openFilterIndex_ != olderLayoutFilter))
+        return;
     QDir::setCurrent(QFileInfo(file).absolutePath());
-    const bool read = ReplaceProject(file, openFilterIndex_ != olderLayoutFilter);
     SetResultsLoaded(false);
     LoadResultsOfProject();
-    // A file that failed to open is no file to come back to.
-    if (read)
-        UpdatePrevFile(file);
+    UpdatePrevFile(file);
     ApplyLrfdColumnRule();
 }
 
@@ -188,8 +269,9 @@ void ProjectDocument::OpenDroppedFile(const QString& path) {
     if (!QuerySaveChanges())
         return;
     const QString file = QFileInfo(path).absoluteFilePath();
+    if (!ReplaceProject(file))
+        return;
     QDir::setCurrent(QFileInfo(file).absolutePath());
-    ReplaceProject(file);
     LoadResultsOfProject();
 }
 
@@ -199,10 +281,14 @@ void ProjectDocument::StartWith(const QStringList& arguments) {
         file = arguments.front();
         if (!file.contains(u'.'))
             file += QStringLiteral(".") + projectExtension;
+        // Made absolute as text: the name may hold bytes that are no UTF-8.
+        file =
+            QDir::cleanPath(QDir::isRelativePath(file) ? QDir::currentPath() + u'/' + file : file);
     }
-    // Only a new project exists yet: no window has anything to lose.
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        ReplaceProject(QFileInfo(file).absoluteFilePath());
+    // Only a new project exists yet: no window has anything to lose. A name
+    // that cannot be opened is told, naming the file and why, and a new
+    // project stays.
+    if (!file.isEmpty() && ReplaceProject(file)) {
         LoadResultsOfProject();
     } else {
         ReplaceProject();
@@ -218,7 +304,6 @@ bool ProjectDocument::QueryClose() {
 
 void ProjectDocument::WriteProject() {
     project_->Save();
-    RememberStoredText();
     SetModified(false);
 }
 

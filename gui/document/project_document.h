@@ -3,6 +3,7 @@
 #include "document/recent_files.h"
 #include "graphs/program_graphs.h"
 #include "project/program_data.h"
+#include "project/word_reader.h"
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // The open project of the program and every command on it, without widgets.
 //
@@ -61,10 +63,13 @@ class ProjectDocument : public QObject {
     void SetResultsLoaded(bool loaded);
 
     // The project's modified flag; false also clears the change flag of
-    // every table.
+    // every table and takes the project as it stands as the unchanged one.
     void SetModified(bool modified);
     // The flag, or a change reported by any table.
     bool IsModified() const;
+    // Tells the caption's modified mark of a change to the project that
+    // came without SetModified (a window stored a value).
+    void RefreshModified();
     // Asks to save a modified project: false when the calling command is to
     // stop (Cancel, or a Save As that was cancelled).
     bool QuerySaveChanges();
@@ -100,8 +105,9 @@ class ProjectDocument : public QObject {
     void OpenRecentFile(int k);
     // A file dropped on the main window.
     void OpenDroppedFile(const QString& path);
-    // The start of the program: the project named by the first argument, or
-    // a new one.
+    // The start of the program: the project named by the first argument
+    // (held as project/file_name_text.h holds names), or a new one; a name
+    // that cannot be opened is told, with the file and the reason.
     void StartWith(const QStringList& arguments);
     // Closing the main window: commits and asks to save; false keeps the
     // program running.
@@ -110,7 +116,8 @@ class ProjectDocument : public QObject {
     void SetDesignMethod(int method);
     void SetDesignControl(int control);
     // Saves the project, runs the computation library on it, tells the user
-    // how it ended and loads the results (analysis_run.cpp).
+    // how it ended and loads the results (analysis_run.cpp). A value the
+    // library would refuse stops it first, named by its window and field.
     void RunAnalysis();
     // The computation library the run loads: libveskacalc.so beside the
     // program unless another path was set.
@@ -148,21 +155,30 @@ class ProjectDocument : public QObject {
 
   private:
     // Frees the project and makes a new one; with a file name, reads it.
-    // False when the file could not be read whole (the user was told).
+    // A file that does not read in full replaces nothing: the user is told,
+    // and the result is false.
     bool ReplaceProject(const QString& fileName = {}, bool currentLayout = true);
+    // The words of a file that reads in full, or nothing after the user was
+    // told why it does not.
+    std::optional<project::TWordReader> ReadableProject(const QString& fileName,
+                                                        bool currentLayout);
     // Loads the results of the project's plot-data file, if there is one.
     void LoadResultsOfProject();
     void WriteProject();
+    // The values a run would be refused for, told before anything is
+    // saved or run: false (after the user was told, by window and field)
+    // when there is one.
+    bool InputRunsAsItStands();
     // Save before a run: a write that fails shows the platform's text and
     // offers Save As until a write succeeds; false when it was cancelled.
     bool SaveBeforeRun();
     void OpenInTextEditor(const QString& path);
-    void RefreshModified();
     void ConnectTables();
+    void TableChanged();
     // Some inputs (the type of loading, the control options) change the
-    // project without setting the modified flag; the query to save compares
-    // the project's file text with the one last read or written, so such a
-    // change is never dropped without asking.
+    // project without setting the modified flag; a project whose file text
+    // differs from the one last read or written counts as modified, so such
+    // a change is never dropped without asking.
     void RememberStoredText();
     bool DiffersFromStoredText() const;
 
@@ -177,6 +193,8 @@ class ProjectDocument : public QObject {
     bool modified_ = false;
     bool resultsLoaded_ = false;
     bool shownModified_ = false;
+    bool replacing_ = false;
+    bool refreshPending_ = false;
     int openFilterIndex_ = 0;
 };
 

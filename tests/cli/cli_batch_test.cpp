@@ -300,7 +300,7 @@ TEST(VeskaBatch, CountsEachOutcomeAndListsSkippedMembers) {
     // first line they hold.
     writeFile(projects / "unconverged.vkd",
               readFile(std::string(VESKA_SOURCE_DIR) +
-                       "/fuzz/regressions/rock_socket_with_a_shaft_modulus_near_zero.vkd"));
+                       "/fuzz/regressions/rock_socket_below_soil_without_unit_weight.vkd"));
     const ShellResult failing =
         runShell("veska batch projects/unconverged.vkd", folder.path(), outputs.path());
     EXPECT_EQ(failing.exitCode, 1);

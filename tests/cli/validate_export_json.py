@@ -29,7 +29,7 @@ def failing_projects(examples, folder):
         "\n3 3 1500 2.5 3", "\n3 3 150000 2.5 3")
     (folder / "heavy.vkd").write_text(heavy)
     regression = examples.parent / "fuzz" / "regressions" / \
-        "rock_socket_with_a_shaft_modulus_near_zero.vkd"
+        "rock_socket_below_soil_without_unit_weight.vkd"
     # Its blow counts are reals, which the run reads and so must the export.
     shutil.copyfile(regression, folder / "unconverged.vkd")
     return {"heavy.vkd": 2, "unconverged.vkd": 5}

@@ -181,6 +181,7 @@ bool InputDialog::Deactivate() {
         return false;
     }
     storeFields();
+    document_->RefreshModified();
     return true;
 }
 
@@ -207,8 +208,10 @@ void InputDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!closed_)
+    if (!closed_) {
         storeFields();
+        document_->RefreshModified();
+    }
     closed_ = true;
     event->accept();
 }

@@ -480,6 +480,27 @@ void TTableForm::fillCells() {
         for (int r = 0; r < table.RowCount(); ++r)
             grid_->showText(r, c, text ? column.GetText(r) : QString());
     }
+    markCells();
+}
+
+void TTableForm::markCells() {
+    TGridTable& table = *table_;
+    if (!table.HasCellNotes())
+        return;
+    TableGridModel& model = grid_->Model();
+    const int columns = std::min(table.VisibleColumnCount(), model.columnCount());
+    const int rows = std::min(table.RowCount(), model.rowCount());
+    for (int c = 0; c < columns; ++c) {
+        const int column = table.ColumnIndex(&table.VisibleColumn(c));
+        for (int r = 0; r < rows; ++r) {
+            const auto note = table.CellNoteOf(column, r);
+            model.setCellMark(r, c,
+                              !note         ? TableGridModel::Mark::None
+                              : note->error ? TableGridModel::Mark::Error
+                                            : TableGridModel::Mark::Warning,
+                              note ? note->text : QString());
+        }
+    }
 }
 
 void TTableForm::keepCurrentCell(int row, int column) {
@@ -503,6 +524,8 @@ void TTableForm::cellChanged(int column, int row) {
     const TColumn& changed = table_->Column(column);
     if (shown >= 0 && !changed.UsesControls() && shown < grid_->Model().columnCount())
         grid_->showText(row, shown, changed.GetText(row));
+    // A value may change the notes of other cells (the layer below).
+    markCells();
 }
 
 void TTableForm::Layout() {
@@ -759,7 +782,7 @@ bool TTableForm::CommitCell() {
         return true;
     if (!grid_->currentIndex().isValid())
         return true;
-    table_->SetChanged(true);
+    // Only an entry that is stored changes the table.
     return storeCurrentCell();
 }
 
@@ -810,7 +833,6 @@ bool TTableForm::maySelect(const QModelIndex& next) {
         return true;
     if (committing_)
         return false;
-    table_->SetChanged(true);
     if (!storeCurrentCell())
         return false;
     // Cells under drop-down lists and buttons are reached through those.

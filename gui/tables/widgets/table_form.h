@@ -156,6 +156,8 @@ class TTableForm : public QWidget,
 
     void cellChanged(int column, int row);
     void fillCells();
+    // Marks the cells that the table notes (markCells is cheap: few rows).
+    void markCells();
     void keepCurrentCell(int row, int column);
     bool maySelect(const QModelIndex& next);
     bool storeCurrentCell();

@@ -1,5 +1,6 @@
 #include "tables/widgets/table_grid_model.h"
 
+#include <QColor>
 #include <algorithm>
 
 namespace veska {
@@ -18,6 +19,7 @@ void TableGridModel::setShape(int rows, int columns) {
         rows_ = rows;
         columns_ = columns;
         texts_.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), {});
+        marks_.assign(texts_.size(), {});
         editable_.assign(static_cast<std::size_t>(columns), true);
         captions_.assign(static_cast<std::size_t>(columns), {});
         endResetModel();
@@ -29,11 +31,13 @@ void TableGridModel::setShape(int rows, int columns) {
         beginInsertRows({}, rows_, rows - 1);
         rows_ = rows;
         texts_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        marks_.resize(texts_.size());
         endInsertRows();
     } else if (rows < rows_) {
         beginRemoveRows({}, rows, rows_ - 1);
         rows_ = rows;
         texts_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns));
+        marks_.resize(texts_.size());
         endRemoveRows();
     }
 }
@@ -53,6 +57,23 @@ void TableGridModel::setCellText(int row, int column, const QString& text) {
     cell = text;
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void TableGridModel::setCellMark(int row, int column, Mark mark, const QString& tip) {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
+        return;
+    CellMark& cell = marks_[at(row, column)];
+    if (cell.mark == mark && cell.tip == tip)
+        return;
+    cell = {mark, tip};
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed, {Qt::BackgroundRole, Qt::ToolTipRole});
+}
+
+TableGridModel::Mark TableGridModel::cellMark(int row, int column) const {
+    if (row < 0 || row >= rows_ || column < 0 || column >= columns_)
+        return Mark::None;
+    return marks_[at(row, column)].mark;
 }
 
 void TableGridModel::setEditable(int column, bool editable) {
@@ -103,6 +124,21 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
         return cellText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    case Qt::BackgroundRole:
+        switch (cellMark(index.row(), index.column())) {
+        case Mark::Error:
+            return QColor(255, 200, 200);
+        case Mark::Warning:
+            return QColor(255, 236, 170);
+        case Mark::None:
+            return {};
+        }
+        return {};
+    case Qt::ToolTipRole: {
+        const std::size_t cell = at(index.row(), index.column());
+        return cell < marks_.size() && !marks_[cell].tip.isEmpty() ? QVariant(marks_[cell].tip)
+                                                                   : QVariant();
+    }
     default:
         return {};
     }

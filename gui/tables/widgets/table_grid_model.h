@@ -23,6 +23,10 @@ class TableGridModel : public QAbstractTableModel {
     void setShape(int rows, int columns);
     QString cellText(int row, int column) const;
     void setCellText(int row, int column, const QString& text);
+    // A cell marked by a note of its table: its background and its tip.
+    enum class Mark { None, Warning, Error };
+    void setCellMark(int row, int column, Mark mark, const QString& tip = {});
+    Mark cellMark(int row, int column) const;
     // Cells of a column with controls take no typing.
     void setEditable(int column, bool editable);
     bool isEditable(int column) const;
@@ -44,6 +48,11 @@ class TableGridModel : public QAbstractTableModel {
     int rows_ = 0;
     int columns_ = 0;
     std::vector<QString> texts_;
+    struct CellMark {
+        Mark mark = Mark::None;
+        QString tip;
+    };
+    std::vector<CellMark> marks_;
     std::vector<bool> editable_;
     std::vector<QStringList> captions_;
     int rowGroup_ = 1;

@@ -4,6 +4,7 @@
 #include "main_form_fixture_test.h"
 #include "platform/decimal_separator.h"
 #include "project/program_data.h"
+#include "veskacalc/veska.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -215,17 +216,8 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
         {"design_load_not_reached",
          withLine(withLine(clay, 3, "1 1 1 1 1 2 "), 5, "3 12 99999 2.5 3 "),
          {completedWithErrors +
-              "The design load was not reached within the soil profile (NEED ANOTHER SOIL LAYER).",
-          resultsFailure},
-         false,
-         false,
-         {}},
-        // Input the library refuses: the run notes name the line.
-        {"no_diameter",
-         withLine(clay, 4, "0 0 0 0 5 3 3600000 "),
-         {completedWithErrors +
-              "The project file could not be analysed as it stands.\rRun notes: ERROR: project "
-              "file line 4: the minimum shaft diameter must be greater than 0, found \"0\"",
+              "Design-load mode: no diameter reaches the design load (\"NEED ANOTHER SOIL "
+              "LAYER\").",
           resultsFailure},
          false,
          false,
@@ -287,16 +279,17 @@ TEST_F(AnalysisRunTest, OpeningAProjectLoadsItsPlotDataSilently) {
 TEST_F(AnalysisRunTest, NewProjectRunsOnlyAfterSaveAs) {
     start();
     document().SetAnalysisLibraryPath(QStringLiteral(VESKA_CALC_LIBRARY));
+    // (A new project has no diameter, which the run refuses before saving.)
+    document().Project().MinDiameter = 3;
     run(); // Save As cancelled: nothing is written, nothing said
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    // A new project has no layers: the library says so.
     dialogs.saveAnswers.append(path(QStringLiteral("first.vkd")));
     run();
-    ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_TRUE(boxes.texts()[0].startsWith(completedWithErrors));
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("Computations are completed")));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("first.vko"))));
     EXPECT_EQ(caption(), QStringLiteral("VESKA 2012.7.11 - First[*]"));
 }
@@ -431,14 +424,32 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
     EXPECT_EQ(statusMeaning(4, {}),
               QStringLiteral("The shaft tip lies beyond the extent of the input strength curve."));
     EXPECT_EQ(statusMeaning(5, {}),
-              QStringLiteral("The load-settlement computation did not converge."));
+              QStringLiteral("The load-settlement iteration did not converge."));
     EXPECT_TRUE(statusMeaning(1, {}).contains(QLatin1String("code")));
-    EXPECT_EQ(statusMeaning(3, {}),
-              QStringLiteral("The project file could not be analysed as it stands.\rThe run notes "
-                             "(.vkr) name the line and what was expected there."));
-    // A status this program does not know yet.
-    EXPECT_EQ(statusMeaning(7, QStringLiteral("ERROR: the report cannot be written")),
-              QStringLiteral("The computation library reported the error status 7.\rRun notes: "
+    EXPECT_TRUE(
+        statusMeaning(3, {}).startsWith(QLatin1String("The project file could not be read")));
+    EXPECT_TRUE(statusMeaning(3, {}).endsWith(
+        QLatin1String(".\rThe run notes (.vkr) name the line and what was expected there.")));
+    // The file that could not be written, as the run notes name it.
+    EXPECT_EQ(statusMeaning(6, QStringLiteral("ERROR: cannot write the report file \"p.vko\"")),
+              QStringLiteral("A result file could not be written completely (full disk, "
+                             "file-size limit, a folder or pipe in its place); it keeps its "
+                             "previous content.\rRun notes: ERROR: cannot write the report file "
+                             "\"p.vko\""));
+    EXPECT_EQ(statusMeaning(7, QStringLiteral("*****ERROR*****")),
+              QStringLiteral("The run completed, but its notes report input errors at some "
+                             "depths: results there are not valid.\rThe run notes (.vkr) say "
+                             "which input is missing."));
+    // Every status of the library's table has a meaning of its own.
+    for (const veska::StatusMeaning& entry : veska::kStatusMeanings) {
+        if (entry.status != 0) {
+            EXPECT_FALSE(statusMeaning(entry.status, {}).contains(QLatin1String("error status")))
+                << entry.status;
+        }
+    }
+    // A status this program does not know.
+    EXPECT_EQ(statusMeaning(99, QStringLiteral("ERROR: the report cannot be written")),
+              QStringLiteral("The computation library reported the error status 99.\rRun notes: "
                              "ERROR: the report cannot be written"));
     EXPECT_EQ(statusMeaning(-1, {}),
               QStringLiteral("The computation library reported the error status -1.\rThe run "
@@ -451,7 +462,19 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
     EXPECT_EQ(veska::document::firstRunNote(folder.filePath(QStringLiteral("none.vkr"))),
               QString());
     EXPECT_EQ(veska::document::completionText(5, notes),
-              completedWithErrors + "The load-settlement computation did not converge.");
+              completedWithErrors + "The load-settlement iteration did not converge.");
+
+    // A design load that no length reaches is an outcome; a run that failed
+    // is told as an error.
+    using veska::platform::Severity;
+    const std::pair<int, Severity> severities[] = {
+        {veska::kStatusOk, Severity::Information},
+        {veska::kStatusDesignLoadNotReached, Severity::Information},
+        {veska::kInputErrorStatus, Severity::Error},
+        {veska::kStatusNotConverged, Severity::Error},
+        {veska::kStatusOutputFailed, Severity::Error}};
+    for (const auto& [status, severity] : severities)
+        EXPECT_EQ(veska::document::completionSeverity(status), severity) << status;
 }
 
 } // namespace

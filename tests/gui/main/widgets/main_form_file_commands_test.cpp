@@ -68,10 +68,12 @@ TEST_F(MainFormTest, CommandLineProjectIsOpenedWithoutTouchingTheRecentList) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(MainFormTest, CommandLinePathThatDoesNotExistGivesANewProjectSilently) {
+TEST_F(MainFormTest, CommandLinePathThatDoesNotExistGivesANewProjectAndSaysSo) {
     start({path(QStringLiteral("missing.vkd"))});
     EXPECT_EQ(document().Project().FileName, newProjectFileName);
-    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("The project file \"%1\" was not "
+                                                        "opened:\rNo such file or directory")
+                                             .arg(path(QStringLiteral("missing.vkd")))});
 }
 
 TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
@@ -101,17 +103,6 @@ TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
     EXPECT_EQ(dialogs.openRequests[2].filterIndex, 1);
     EXPECT_EQ(dialogs.openRequests[2].folder, QDir(dir.path()).absolutePath());
     EXPECT_TRUE(boxes.shown.isEmpty());
-}
-
-TEST_F(MainFormTest, OpenOfABadFileShowsTheReadersTextAndKeepsWhatWasRead) {
-    start();
-    openThroughDialog(project(QStringLiteral("short.vkd"), "Short\n2 \n"));
-    EXPECT_EQ(boxes.texts(), QStringList{"This file is either invalid or incomplete."});
-    EXPECT_EQ(document().Project().Title, QStringLiteral("Short"));
-    EXPECT_EQ(document().Project().UnitSystem, 2);
-    EXPECT_FALSE(document().IsModified());
-    // A file that failed to open is not offered again.
-    EXPECT_EQ(document().Recent().count(), 0);
 }
 
 TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {

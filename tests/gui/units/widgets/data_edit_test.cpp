@@ -135,6 +135,7 @@ TEST_F(DataEditTest, LeavingAFieldWithAWrongEntryKeepsTheFocusThere) {
     edit->setFocus();
     other->setFocus();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Entry must be less than or equal to 30")});
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Warning); // a refusal
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(edit->text(), QStringLiteral("30"));
     // Leaving it again with a good value passes.
