@@ -148,8 +148,11 @@ std::vector<BatchOutcome> BatchRunner::run() {
             run.folder.remove();
         } else {
             outcome.status = WEXITSTATUS(waitStatus);
-            std::ifstream console(run.folder.consoleFile());
-            outcome.tables = readCapacityTables(console);
+            // The summary is read from the report the run wrote, as the
+            // windowed program reads it, so both show the numbers the user
+            // finds in the report.
+            std::ifstream report(run.folder.runFiles().report);
+            outcome.tables = report::readCapacityTables(report);
             outcome.reason = firstLine(run.folder.errorsFile());
             std::string failure;
             const RunFiles beside = resultFilesOf(projects_[run.index].path);

@@ -11,6 +11,11 @@
 
 namespace veska::cli {
 
+using report::CapacityTables;
+using report::designTotalName;
+using report::DiameterSummary;
+using report::summarizeDiameters;
+
 namespace {
 
 constexpr std::size_t columnCount = 7;

@@ -15,6 +15,9 @@
 
 namespace veska::cli {
 
+using report::CapacityTables;
+using report::readCapacityTables;
+
 namespace {
 
 enum class Format { None, Csv, Json };

@@ -200,10 +200,15 @@ void ProjectDocument::RunAnalysis() {
 
     SetResultsLoaded(false);
     bool loaded = false;
+    // Only plot data this run wrote are its results; a run that ends before
+    // its first diameter (an input error, a design load the first diameter
+    // cannot carry) leaves them empty: no results, which the completion box
+    // and the Results window explain, and no failure to read them.
     if (const FileIdentity written = identityOf(plotData);
-        written.exists && written != earlierPlotData)
+        written.exists && written != earlierPlotData && QFileInfo(plotData).size() > 0)
         loaded = LoadPlotData(plotData, true);
     SetResultsLoaded(loaded);
+    emit analysisCompleted(status);
     // The library is unloaded, names.dat goes, and the folder and the
     // decimal separator come back as the objects above end.
 }

@@ -30,7 +30,6 @@ const QString notOpened = QStringLiteral("The project file \"%1\" was not opened
 const QString unnamed = QStringLiteral(
     "The name of the project file \"%1\" is no UTF-8 text, under which the program cannot save "
     "it: the project was opened without a name, and Save asks for one.");
-const QString editorFailure = QStringLiteral("An error occurred in running the Word Processor");
 
 // Filters of the open and save dialogs: the project files first, under the
 // same name in both; the second filter of the open dialog reads the older
@@ -414,8 +413,16 @@ void ProjectDocument::ApplyLrfdColumnRule() {
 }
 
 void ProjectDocument::OpenInTextEditor(const QString& path) {
-    if (!openInTextEditor(wordProcessorPath_, path))
-        platform::messageBoxes().error(editorFailure);
+    switch (openTextFile(wordProcessorPath_, path)) {
+    case TextFileOpening::Editor:
+        return;
+    case TextFileOpening::EditorFailed:
+        platform::messageBoxes().error(editorFailureText(wordProcessorPath_));
+        break;
+    case TextFileOpening::Viewer:
+        break;
+    }
+    emit textViewRequested(path);
 }
 
 void ProjectDocument::EditInputText() {

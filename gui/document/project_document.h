@@ -27,7 +27,9 @@
 // - unitsChanged() asks open input dialogs to read their fields again;
 //   modifiedChanged(), captionChanged(), resultsChanged() and
 //   recentFilesChanged() keep the main window's caption, marker, buttons and
-//   menus current.
+//   menus current; analysisCompleted() follows every run of the library
+//   (the Results window and the report viewer listen), textViewRequested()
+//   asks for the program's viewer of a file.
 // - Table windows come from the table registry's window factory
 //   (Registry().setWindowFactory); a table shows itself through it.
 // - RunAnalysis() and LoadPlotData() live in analysis_run.cpp: results go
@@ -51,10 +53,11 @@ class ProjectDocument : public QObject {
     project::TProgramData& Project() { return *project_; }
     const project::TProgramData& Project() const { return *project_; }
     ResultGraphs& Graphs() { return graphs_; }
+    const ResultGraphs& Graphs() const { return graphs_; }
     const RecentFiles& Recent() const { return recent_; }
 
     // The program that opens the project file, report and run notes; empty
-    // means the desktop's editor for plain text.
+    // means the program's own viewer (textViewRequested).
     const QString& WordProcessorPath() const { return wordProcessorPath_; }
     void SetWordProcessorPath(const QString& path) { wordProcessorPath_ = path; }
 
@@ -152,6 +155,12 @@ class ProjectDocument : public QObject {
     void designMethodChanged(int method);
     void resultsChanged(bool loaded);
     void recentFilesChanged();
+    // A file to show in the program's read-only viewer: no text editor is
+    // chosen, or the chosen one could not be started.
+    void textViewRequested(const QString& path);
+    // A run of the computation library ended with `status`; its results are
+    // loaded when it left any (ResultsLoaded()).
+    void analysisCompleted(int status);
 
   private:
     // Frees the project and makes a new one; with a file name, reads it.

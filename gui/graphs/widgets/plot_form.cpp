@@ -95,11 +95,15 @@ TPlotForm* TPlotForm::create(TGraphPlot& graph, ProgramGraphs* results, QWidget*
         return nullptr;
     auto* form = new TPlotForm(graph, parent);
     form->rebuild();
-    if (results)
-        connect(results, &ProgramGraphs::resultsLoaded, form, [form] {
+    if (results) {
+        const auto rebuild = [form] {
             if (!form->rebuild())
                 form->closeWindow();
-        });
+        };
+        connect(results, &ProgramGraphs::resultsLoaded, form, rebuild);
+        if (results->isCombined(graph))
+            connect(results, &ProgramGraphs::combinedDiameterChanged, form, rebuild);
+    }
     return form;
 }
 

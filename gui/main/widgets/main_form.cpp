@@ -2,6 +2,7 @@
 
 #include "document/settings_names.h"
 #include "main/widgets/program_windows.h"
+#include "main/widgets/result_windows.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
@@ -42,7 +43,8 @@ QString titleWithMarker(QString caption) {
 
 TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), area_(new QMdiArea(this)),
-      children_(new ChildWindows(*area_, document_)), arguments_(arguments) {
+      children_(new ChildWindows(*area_, document_)),
+      resultWindows_(new ResultWindows(document_, *children_)), arguments_(arguments) {
     setObjectName(QStringLiteral("MainForm"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,6 +72,9 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
             &QWidget::setWindowModified);
     connect(&document_, &document::ProjectDocument::resultsChanged, this,
             &TMainForm::updateResultButtons);
+    // A new project, or a run, also change what the graph items say.
+    connect(&document_, &document::ProjectDocument::projectReplaced, this,
+            &TMainForm::updateResultButtons);
     connect(&document_, &document::ProjectDocument::recentFilesChanged, this,
             &TMainForm::updateRecentFiles);
 
@@ -80,7 +85,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
 
     registerProgramWindows(*this);
     updateCaption();
-    updateResultButtons(false);
+    updateResultButtons();
     updateRecentFiles();
     updateGraphicsMenu();
     restoreWindowGeometry();
@@ -142,11 +147,6 @@ void TMainForm::dropEvent(QDropEvent* event) {
 void TMainForm::updateCaption() {
     setWindowTitle(titleWithMarker(document_.Caption()));
     setWindowModified(document_.IsModified());
-}
-
-void TMainForm::updateResultButtons(bool loaded) {
-    for (std::size_t i = 7; i < actions_.buttons.size(); ++i)
-        actions_.buttons[i]->setEnabled(loaded);
 }
 
 void TMainForm::restoreWindowGeometry() {

@@ -17,6 +17,8 @@ class QToolBar;
 
 namespace veska {
 
+class ResultWindows;
+
 // The program's main window: the document area with the child windows,
 // the menus, the tool bar, the caption, dropped files, and the start and
 // end of the program. The project and every command on it live in the
@@ -64,6 +66,7 @@ class TMainForm : public QMainWindow {
 
         QMenu* computation = nullptr;
         QAction* runAnalysis = nullptr;
+        QAction* showResults = nullptr;
         QAction* editInput = nullptr;
         QAction* editRunNotes = nullptr;
         QAction* editOutput = nullptr;
@@ -99,6 +102,8 @@ class TMainForm : public QMainWindow {
 
     document::ProjectDocument& Document() { return document_; }
     ChildWindows& Children() { return *children_; }
+    // The Results window and the report viewers.
+    ResultWindows& Results() { return *resultWindows_; }
     QMdiArea& MdiArea() { return *area_; }
     const Actions& actions() const { return actions_; }
     // Shows the user's manual in the help window at a page, and at its
@@ -134,6 +139,7 @@ class TMainForm : public QMainWindow {
     void updateDataMenu();
     void updateComputationMenu();
     void updateGraphicsMenu();
+    void showItemReason(QAction* item);
     void updateWindowMenu();
 
     // What the Edit menu acts on now.
@@ -141,13 +147,14 @@ class TMainForm : public QMainWindow {
     void specifyDesignControl(int control);
     void arrangeIcons();
     void updateCaption();
-    void updateResultButtons(bool loaded);
+    void updateResultButtons();
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
     document::ProjectDocument document_;
     QMdiArea* area_;
     ChildWindows* children_;
+    ResultWindows* resultWindows_;
     Actions actions_;
     QStringList arguments_;
     QPointer<HelpWindow> help_;

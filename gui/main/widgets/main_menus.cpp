@@ -1,7 +1,9 @@
 #include "main/widgets/main_form.h"
 
+#include "document/graph_availability.h"
 #include "document/manual.h"
 #include "main/widgets/help_window.h"
+#include "main/widgets/result_windows.h"
 #include "platform/manual_location.h"
 #include "platform/message_box.h"
 #include "project/program_data.h"
@@ -13,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 // The menus of the main window and their drop-down rules.
 namespace veska {
@@ -203,7 +206,12 @@ void TMainForm::createComputationMenu() {
     Actions& a = actions_;
     a.computation = addCommittingMenu(QStringLiteral("&Computation"));
     a.runAnalysis = a.computation->addAction(QStringLiteral("&Run Analysis"));
+    a.runAnalysis->setShortcut(QKeySequence(Qt::Key_F5));
+    a.runAnalysis->setStatusTip(
+        QStringLiteral("Saves the project and runs the analysis; the Results window follows"));
     onCommand(a.runAnalysis, [this] { document_.RunAnalysis(); });
+    a.showResults = a.computation->addAction(QStringLiteral("Show Re&sults"));
+    onCommand(a.showResults, [this] { resultWindows_->showResults(); });
     a.editInput = a.computation->addAction(QStringLiteral("Edit I&nput Text"));
     onCommand(a.editInput, [this] { document_.EditInputText(); });
     a.editRunNotes = a.computation->addAction(QStringLiteral("Edit &Processor-Run Notes"));
@@ -212,13 +220,31 @@ void TMainForm::createComputationMenu() {
     onCommand(a.editOutput, [this] { document_.EditOutputText(); });
     a.viewElevation = a.computation->addAction(QStringLiteral("&View Shaft Elevation"));
     onCommand(a.viewElevation, [this] { children_->show(ChildWindow::Elevation); });
+    a.computation->setToolTipsVisible(true);
     connect(a.computation, &QMenu::aboutToShow, this, &TMainForm::updateComputationMenu);
+    connect(a.computation, &QMenu::hovered, this, &TMainForm::showItemReason);
 }
 
 void TMainForm::updateComputationMenu() {
-    actions_.editInput->setEnabled(document_.InputTextExists());
-    actions_.editRunNotes->setEnabled(document_.RunNotesExist());
-    actions_.editOutput->setEnabled(document_.OutputTextExists());
+    const auto offer = [](QAction* item, bool available, const QString& reason) {
+        item->setEnabled(available);
+        item->setToolTip(available ? QString(item->text()).remove(u'&') : reason);
+        item->setStatusTip(available ? QString() : reason);
+    };
+    offer(actions_.editInput, document_.InputTextExists(),
+          QStringLiteral("The project has not been saved yet."));
+    offer(actions_.editRunNotes, document_.RunNotesExist(),
+          QStringLiteral("No run notes yet: run the analysis first (F5)."));
+    offer(actions_.editOutput, document_.OutputTextExists(),
+          QStringLiteral("No report yet: run the analysis first (F5)."));
+    offer(actions_.showResults, document_.OutputTextExists(),
+          QStringLiteral("No results yet: run the analysis first (F5)."));
+}
+
+void TMainForm::showItemReason(QAction* item) {
+    // A disabled item tells why in the status bar while the mouse is on it.
+    if (item != nullptr && !item->isEnabled() && !item->statusTip().isEmpty())
+        statusBar()->showMessage(item->statusTip());
 }
 
 void TMainForm::createGraphicsMenu() {
@@ -231,6 +257,7 @@ void TMainForm::createGraphicsMenu() {
         "Axial Load vs Settlement (lower bound)", "Combined Plots of Load vs Settlement"};
     Actions& a = actions_;
     a.graphics = menuBar()->addMenu(QStringLiteral("&Graphics"));
+    a.graphics->setToolTipsVisible(true);
     const auto plots = document_.Graphs().all();
     for (std::size_t i = 0; i < plots.size(); ++i) {
         QAction* item = a.graphics->addAction(QString::fromLatin1(captions[i]));
@@ -241,17 +268,23 @@ void TMainForm::createGraphicsMenu() {
             a.graphicsSeparators.append(a.graphics->addSeparator());
     }
     connect(a.graphics, &QMenu::aboutToShow, this, &TMainForm::updateGraphicsMenu);
+    connect(a.graphics, &QMenu::hovered, this, &TMainForm::showItemReason);
 }
 
 void TMainForm::updateGraphicsMenu() {
     const bool available = document_.GraphicsAvailable();
-    for (QAction* item : actions_.graphs)
-        item->setEnabled(available);
     for (QAction* separator : actions_.graphicsSeparators)
         separator->setEnabled(available);
-    if (!document_.SettlementBoundsAvailable())
-        for (std::size_t i = 9; i < actions_.graphs.size(); ++i)
-            actions_.graphs[i]->setEnabled(false);
+    const auto plots = document_.Graphs().all();
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        QAction* item = actions_.graphs[i];
+        // Every item when results are loaded, but the settlement bounds only
+        // when the results have them; a disabled item says why.
+        const QString reason = document::graphUnavailableReason(document_, *plots[i]);
+        item->setEnabled(reason.isEmpty());
+        item->setToolTip(reason.isEmpty() ? QString(item->text()).remove(u'&') : reason);
+        item->setStatusTip(reason);
+    }
 }
 
 void TMainForm::createWindowMenu() {

@@ -212,13 +212,13 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
          true,
          true,
          {"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}},
-        // The design load is too much for the profile: nothing to plot.
+        // The design load is too much for the profile: nothing to plot,
+        // which is no failure to read the plot data.
         {"design_load_not_reached",
          withLine(withLine(clay, 3, "1 1 1 1 1 2 "), 5, "3 12 99999 2.5 3 "),
          {completedWithErrors +
-              "Design-load mode: no diameter reaches the design load (\"NEED ANOTHER SOIL "
-              "LAYER\").",
-          resultsFailure},
+          "Design-load mode: no diameter reaches the design load (\"NEED ANOTHER SOIL "
+          "LAYER\")."},
          false,
          false,
          {}},
@@ -259,6 +259,9 @@ TEST_F(AnalysisRunTest, OpeningAProjectLoadsItsPlotDataSilently) {
     openThroughDialog(file);
     EXPECT_TRUE(boxes.shown.isEmpty());
     expectResultsShown(false, false);
+    // After a run the same file is a failure to read results, and says so.
+    EXPECT_FALSE(document().LoadPlotData(plotData, true));
+    EXPECT_EQ(boxes.texts(), QStringList{resultsFailure});
 
     // A project opened in the older layout reads five numbers a capacity
     // row and divides by its factors of safety (2.5 and 3).

@@ -174,6 +174,50 @@ TEST_F(PlotDataReaderTest, EveryBlockIsReadByItsOwnHeader) {
     EXPECT_EQ(read(huge), QStringLiteral("This file is either invalid or incomplete."));
 }
 
+// With a design load, a later diameter that falls short of it runs to the
+// deepest length the profile allows and has more rows than the first: the
+// curves grow to its rows, the shorter ones repeating their last point.
+TEST_F(PlotDataReaderTest, ALaterDiameterWithMoreRowsLengthensEveryCurve) {
+    ASSERT_EQ(read(plotFile(3, 3, {2, 5, 3})), QString());
+    for (TGraphPlot* plot : {&graphs.pltSkin, &graphs.FSpltTotal}) {
+        EXPECT_EQ(plot->pointsPerCurve(), 5);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(plot->curve(i).points.size(), 5u) << i;
+    }
+    EXPECT_EQ(graphs.pltSkin.point(0, 4), graphs.pltSkin.point(0, 1));
+    EXPECT_EQ(graphs.pltSkin.point(1, 4), (TFloatPoint{1041, 5}));
+    EXPECT_EQ(graphs.pltSkin.point(2, 2), (TFloatPoint{2021, 3}));
+    EXPECT_EQ(graphs.pltSkin.point(2, 4), graphs.pltSkin.point(2, 2));
+    // The settlement curves of every block are read where they stand.
+    EXPECT_EQ(graphs.pltAxial.point(2, 15), (TFloatPoint{215, 7.5}));
+    EXPECT_EQ(graphs.pltCombine.curve(0).points, graphs.pltSkin.curve(0).points);
+}
+
+// The combined graphs show the diameter chosen, with its name above their
+// legends; windows learn of it; a new load shows the first again.
+TEST_F(PlotDataReaderTest, CombinedGraphsShowTheDiameterChosen) {
+    ASSERT_EQ(read(plotFile(3, 3, {4, 4, 4})), QString());
+    QSignalSpy changed(&graphs, &ProgramGraphs::combinedDiameterChanged);
+    EXPECT_EQ(graphs.pltCombine.legendHeading, QStringLiteral("Dia=2 ft"));
+    graphs.setCombinedDiameter(2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(graphs.combinedDiameter(), 2);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(graphs.pltCombine.curve(k).points, graphs.all()[std::size_t(k)]->curve(2).points);
+        EXPECT_EQ(graphs.pltCombineD.curve(k).points,
+                  graphs.all()[std::size_t(3 + k)]->curve(2).points);
+    }
+    EXPECT_EQ(graphs.pltCombinedSettle.curve(2).points, graphs.pltLower.curve(2).points);
+    for (TGraphPlot* plot : {&graphs.pltCombine, &graphs.pltCombineD, &graphs.pltCombinedSettle})
+        EXPECT_EQ(plot->legendHeading, QStringLiteral("Dia=3 ft"));
+    graphs.setCombinedDiameter(3); // no such diameter
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(graphs.combinedDiameter(), 2);
+    ASSERT_EQ(read(plotFile(3, 3, {4, 4, 4})), QString());
+    EXPECT_EQ(graphs.combinedDiameter(), 0);
+    EXPECT_EQ(graphs.pltCombine.legendHeading, QStringLiteral("Dia=2 ft"));
+}
+
 TEST_F(PlotDataReaderTest, SiLrfdUpliftProjectsNameAndCaptionTheirOwnWay) {
     data.UnitSystem = 2;
     data.MinDiameter = 0.6L;

@@ -64,9 +64,11 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
         (QStringList{"ASD (Allowable Stress Design)", "LRFD (Load Resistance Factor Design)"}));
     EXPECT_EQ(itemTexts(actions().computationMethods),
               (QStringList{"Specify the shaft length", "Specify the design load"}));
-    EXPECT_EQ(itemTexts(actions().computation),
-              (QStringList{"&Run Analysis", "Edit I&nput Text", "Edit &Processor-Run Notes",
-                           "Edit &Output Text", "&View Shaft Elevation"}));
+    EXPECT_EQ(
+        itemTexts(actions().computation),
+        (QStringList{"&Run Analysis", "Show Re&sults", "Edit I&nput Text",
+                     "Edit &Processor-Run Notes", "Edit &Output Text", "&View Shaft Elevation"}));
+    EXPECT_EQ(actions().runAnalysis->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(
         itemTexts(actions().graphics),
         (QStringList{
@@ -96,10 +98,14 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
         EXPECT_EQ(actions().toolBar->widgetForAction(const_cast<QAction*>(button))->size(),
                   QSize(25, 25));
     }
-    EXPECT_EQ(hints,
-              (QStringList{"New File", "Open File", "Save File", "Run Data File", "Soil layer Data",
-                           "View Output", "View Soil Profile", "Combined Plot (Ultimate)",
-                           "Combined Plot (LRFD/ASD)", "Load vs. Settlement"}));
+    // The graph buttons wait for results and say so.
+    const QString noResults = QStringLiteral(
+        "\nNo results yet: run the analysis first (Computation > Run Analysis, F5).");
+    EXPECT_EQ(
+        hints,
+        (QStringList{"New File", "Open File", "Save File", "Run Analysis (F5)", "Soil layer Data",
+                     "View Output", "View Soil Profile", "Combined Plot (Ultimate)" + noResults,
+                     "Combined Plot (LRFD/ASD)" + noResults, "Load vs. Settlement" + noResults}));
 }
 
 // The access key of a menu text: the letter after a single "&".
