@@ -299,6 +299,13 @@ void TableEdits::beginGroup(const QString& text) {
     group_ = std::make_unique<QUndoCommand>(text);
 }
 
+void TableEdits::cancelGroup() {
+    const std::unique_ptr<QUndoCommand> group = std::move(group_);
+    if (group)
+        group->undo();
+    remember();
+}
+
 void TableEdits::endGroup() {
     if (group_ && group_->childCount() > 0)
         stack_.push(group_.release());

@@ -3,6 +3,7 @@
 #include "document/settings_names.h"
 #include "main/widgets/program_windows.h"
 #include "main/widgets/result_windows.h"
+#include "platform/failure_display.h"
 #include "platform/settings_store.h"
 
 #include <QApplication>
@@ -100,8 +101,12 @@ TMainForm::~TMainForm() {
 
 void TMainForm::onCommand(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        document_.CommitActiveChild();
-        command();
+        // A refused entry stops every command: it would run on the value
+        // stored before, which the window no longer shows.
+        platform::showingFailures([&] {
+            if (children_->commitActive())
+                command();
+        });
     });
 }
 
@@ -111,7 +116,7 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     document_.ReadSettingsAtFirstShow();
-    document_.StartWith(arguments_);
+    platform::showingFailures([&] { document_.StartWith(arguments_); });
     updateCaption();
     // The elevation view of the start, which no "open" flag tracks.
     children_->showUntracked(ChildWindow::Elevation);
@@ -120,14 +125,16 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Ignored until the project is safe: a failure below keeps the program.
     event->ignore();
-    if (!document_.QueryClose())
-        return;
-    document_.UpdateRegistry();
-    saveWindowGeometry();
-    children_->closeAll();
-    if (help_)
-        help_->close();
-    event->accept();
+    platform::showingFailures([&] {
+        if (!children_->commitActive() || !document_.QueryClose())
+            return;
+        document_.UpdateRegistry();
+        saveWindowGeometry();
+        children_->closeAll();
+        if (help_)
+            help_->close();
+        event->accept();
+    });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -140,8 +147,10 @@ void TMainForm::dropEvent(QDropEvent* event) {
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    document_.CommitActiveChild();
-    document_.OpenDroppedFile(file);
+    platform::showingFailures([&] {
+        if (children_->commitActive())
+            document_.OpenDroppedFile(file);
+    });
 }
 
 void TMainForm::updateCaption() {

@@ -4,6 +4,7 @@
 #include "document/manual.h"
 #include "main/widgets/help_window.h"
 #include "main/widgets/result_windows.h"
+#include "platform/failure_display.h"
 #include "platform/manual_location.h"
 #include "platform/message_box.h"
 #include "project/program_data.h"
@@ -41,7 +42,14 @@ QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& text) {
 
 QMenu* TMainForm::addCommittingMenu(const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
-    connect(menu, &QMenu::aboutToShow, &document_, &document::ProjectDocument::CommitActiveChild);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // A refused entry keeps the menu from dropping down: the user is
+        // told, back in the entry, that it waits to be corrected.
+        bool stored = false;
+        platform::showingFailures([&] { stored = children_->commitActive(); });
+        if (!stored)
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+    });
     return menu;
 }
 

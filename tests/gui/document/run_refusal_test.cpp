@@ -1,9 +1,9 @@
 #include "document/file_title.h"
 #include "main_form_fixture_test.h"
 #include "tables/program_tables.h"
+#include "tables/table_item_model.h"
 #include "tables/widgets/table_form.h"
 #include "tables/widgets/table_grid.h"
-#include "tables/widgets/table_grid_model.h"
 #include "tables/widgets/table_window_proxy.h"
 
 #include <QFileInfo>
@@ -20,7 +20,7 @@ namespace main_form_fixture {
 namespace {
 
 namespace lc = veska::tables::layer_column;
-using Mark = veska::TableGridModel::Mark;
+using Mark = veska::tables::TableItemModel::Mark;
 
 const QString notStarted =
     QStringLiteral("The analysis was not started: the computation library refuses these values.\r");
@@ -56,7 +56,7 @@ class RunRefusalTest : public MainFormTest {
         auto* proxy = dynamic_cast<veska::TableWindowProxy*>(D().Window());
         return proxy ? qobject_cast<veska::TTableForm*>(proxy->widget()) : nullptr;
     }
-    const veska::TableGridModel& grid() { return layerWindow()->Grid().Model(); }
+    const veska::tables::TableItemModel& grid() { return layerWindow()->Grid().Model(); }
     QString tip(int row) {
         return grid().data(grid().index(row, shownDepth), Qt::ToolTipRole).toString();
     }

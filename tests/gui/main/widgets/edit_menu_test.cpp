@@ -4,7 +4,6 @@
 #include "tables/program_tables.h"
 #include "tables/widgets/table_form.h"
 #include "tables/widgets/table_grid.h"
-#include "tables/widgets/table_grid_model.h"
 #include "tables/widgets/table_window_proxy.h"
 #include "units/widgets/data_edit.h"
 

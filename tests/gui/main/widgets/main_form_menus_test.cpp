@@ -253,11 +253,12 @@ class TitleDialog : public QWidget, public veska::CommittingWindow {
         field = new QLineEdit(document.Project().Title, this);
         (new QVBoxLayout(this))->addWidget(field);
     }
-    void commitEdits() override {
+    bool commitEdits() override {
         if (field->text() != document_->Project().Title) {
             document_->Project().Title = field->text();
             document_->SetModified(true);
         }
+        return true;
     }
     QLineEdit* field;
 
