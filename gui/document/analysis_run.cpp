@@ -24,7 +24,7 @@ namespace {
 
 const QString reinitializeFailure = QStringLiteral("Attempt to reinitialize DLL");
 const QString initializeFailure = QStringLiteral("Attempt to initialize DLL failed");
-const QString resultsFailure = QStringLiteral("An error occured in running the main program.");
+const QString resultsFailure = QStringLiteral("An error occurred in running the main program.");
 const QString unnameable =
     QStringLiteral("The project cannot be analysed under this name: the computation library "
                    "cannot be given the name of its file.\r%1");
@@ -124,7 +124,7 @@ bool ProjectDocument::SaveBeforeRun() {
             Save();
             return project_->FileName != project::newProjectFileName;
         } catch (const project::EInOutError& failure) {
-            platform::messageBoxes().information(failure.message());
+            platform::messageBoxes().error(failure.message());
             saveAs = true;
         }
     }
@@ -141,7 +141,7 @@ bool ProjectDocument::InputRunsAsItStands() {
     QString text = notStarted + project::faultLines(faults);
     if (more > 0)
         text += moreFaults.arg(more);
-    platform::messageBoxes().information(text);
+    platform::messageBoxes().warning(text);
     // The layer table shows the cells it marks.
     if (faults.front().layer >= 0)
         tables_.D().ShowWindow();
@@ -160,19 +160,19 @@ void ProjectDocument::RunAnalysis() {
 
     const std::optional<QByteArray> names = runFileListText(projectPath);
     if (!names) {
-        platform::messageBoxes().information(unnameable.arg(projectPath));
+        platform::messageBoxes().warning(unnameable.arg(projectPath));
         return;
     }
     std::optional<RunFileList> list;
     try {
         list.emplace(folder, *names);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
         return;
     }
 
     if (runningLibrary != nullptr) {
-        platform::messageBoxes().information(reinitializeFailure);
+        platform::messageBoxes().warning(reinitializeFailure);
         return;
     }
     platform::SharedLibrary library;
@@ -180,7 +180,7 @@ void ProjectDocument::RunAnalysis() {
     try {
         entry = loadEntry(library, AnalysisLibraryPath());
     } catch (const platform::EDLLError&) {
-        platform::messageBoxes().information(initializeFailure);
+        platform::messageBoxes().error(initializeFailure);
         return;
     }
     const RunningLibrary running(library);
@@ -194,7 +194,8 @@ void ProjectDocument::RunAnalysis() {
         const platform::BusyCursor busy;
         status = entry(analysisCode);
     }
-    platform::messageBoxes().information(
+    platform::messageBoxes().message(
+        completionSeverity(status),
         completionText(status, withExtension(projectPath, QStringLiteral(".vkr"))));
 
     SetResultsLoaded(false);
@@ -219,7 +220,7 @@ bool ProjectDocument::LoadPlotData(const QString& path, bool afterRun) {
     } catch (const project::EInOutError&) {
         // Opening a project says nothing of its results.
         if (afterRun)
-            platform::messageBoxes().information(resultsFailure);
+            platform::messageBoxes().error(resultsFailure);
         return false;
     }
 }

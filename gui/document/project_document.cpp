@@ -5,7 +5,6 @@
 #include "document/table_comments.h"
 #include "document/text_editor.h"
 #include "platform/file_dialogs.h"
-#include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "project/file_name_text.h"
@@ -14,7 +13,6 @@
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -33,11 +31,15 @@ const QString unnamed = QStringLiteral(
     "The name of the project file \"%1\" is no UTF-8 text, under which the program cannot save "
     "it: the project was opened without a name, and Save asks for one.");
 
-// Filters of the open dialog; the second reads the older layout.
-const QStringList openFilters{QStringLiteral("VESKA 2012(*.vkd)"),
-                              QStringLiteral("VESKA 6.0(*.vkd)"), QStringLiteral("All Files(*.*)")};
+// Filters of the open and save dialogs: the project files first, under the
+// same name in both; the second filter of the open dialog reads the older
+// layout.
+const QString projectFilter = QStringLiteral("VESKA project (*.vkd)");
+const QString allFilesFilter = QStringLiteral("All files (*)");
+const QStringList openFilters{
+    projectFilter, QStringLiteral("VESKA project of the older layout (*.vkd)"), allFilesFilter};
 constexpr int olderLayoutFilter = 1;
-const QStringList saveFilters{QStringLiteral("VESKA 7.0(*.vkd)"), QStringLiteral("All File(*.*)")};
+const QStringList saveFilters{projectFilter, allFilesFilter};
 
 QString plotDataPath(const QString& projectPath) {
     return withExtension(projectPath, QStringLiteral(".vkp"));
@@ -165,7 +167,7 @@ std::optional<project::TWordReader> ProjectDocument::ReadableProject(const QStri
     }
     if (!failure)
         return words;
-    platform::messageBoxes().information(notOpened.arg(project::shownFileName(fileName), *failure));
+    platform::messageBoxes().error(notOpened.arg(project::shownFileName(fileName), *failure));
     return std::nullopt;
 }
 
@@ -190,7 +192,7 @@ bool ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout
             if (const auto failure = project::readProjectFile(*project_, *words, currentLayout)) {
                 // The same words read without failure a moment ago; should
                 // they not, the project does not stand under the file's name.
-                platform::messageBoxes().information(
+                platform::messageBoxes().error(
                     notOpened.arg(project::shownFileName(fileName), *failure));
                 project_ = std::make_unique<TProgramData>(tables_);
                 words.reset();
@@ -206,7 +208,7 @@ bool ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout
     emit captionChanged(Caption());
     RefreshModified();
     if (words && project::holdsForeignBytes(fileName))
-        platform::messageBoxes().information(unnamed.arg(project::shownFileName(fileName)));
+        platform::messageBoxes().warning(unnamed.arg(project::shownFileName(fileName)));
     return words.has_value() || fileName.isEmpty();
 }
 
@@ -331,6 +333,7 @@ bool ProjectDocument::SaveAs() {
         throw;
     }
     emit captionChanged(Caption());
+    UpdatePrevFile(QFileInfo(*chosen).absoluteFilePath());
     return true;
 }
 
@@ -414,7 +417,7 @@ void ProjectDocument::OpenInTextEditor(const QString& path) {
     case TextFileOpening::Editor:
         return;
     case TextFileOpening::EditorFailed:
-        platform::messageBoxes().information(editorFailureText(wordProcessorPath_));
+        platform::messageBoxes().error(editorFailureText(wordProcessorPath_));
         break;
     case TextFileOpening::Viewer:
         break;
@@ -452,19 +455,6 @@ bool ProjectDocument::GraphicsAvailable() const {
 
 bool ProjectDocument::SettlementBoundsAvailable() const {
     return GraphicsAvailable() && project_->SettlementCurves != 0;
-}
-
-void ProjectDocument::OpenHelpFile(const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString path = QDir(folder).filePath(name);
-    if (!QFileInfo(path).isFile()) {
-        platform::messageBoxes().information(
-            QStringLiteral("The file \"%1\" is not installed in %2.").arg(name, folder));
-        return;
-    }
-    if (!platform::launcher().openWithDefaultHandler(path))
-        platform::messageBoxes().information(
-            QStringLiteral("No program of this desktop opens \"%1\".").arg(path));
 }
 
 void ProjectDocument::CheckForUpdates() {

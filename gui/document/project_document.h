@@ -80,8 +80,9 @@ class ProjectDocument : public QObject {
     void CommitActiveChild();
     // Opens a project file: the folder becomes the current folder, the file
     // is read (in the older layout when the open dialog's chosen filter is
-    // "VESKA 6.0(*.vkd)"), results are loaded from its plot data, the file
-    // goes to the top of the recent list, and the LRFD column rule applies.
+    // "VESKA project of the older layout"), results are loaded from its plot
+    // data, a file read whole goes to the top of the recent list, and the
+    // LRFD column rule applies.
     void OpenFileName(const QString& path);
     // Reads a plot-data file into Graphs(); true when all of it was read.
     bool LoadPlotData(const QString& path, bool afterRun);
@@ -99,8 +100,9 @@ class ProjectDocument : public QObject {
     void New();
     void Open();
     void Save();
-    // True when a file was chosen and written; a failed write keeps the
-    // project's name and raises project::EInOutError.
+    // True when a file was chosen and written, which then goes to the top of
+    // the recent list; a failed write keeps the project's name and raises
+    // project::EInOutError.
     bool SaveAs();
     // Entry k (1-based) of the recent list.
     void OpenRecentFile(int k);
@@ -127,8 +129,6 @@ class ProjectDocument : public QObject {
     void EditInputText();
     void EditRunNotes();
     void EditOutputText();
-    // Opens a help file beside the program with the desktop's handler.
-    void OpenHelpFile(const QString& name);
     void CheckForUpdates();
 
     // Enabling rules of the menus.

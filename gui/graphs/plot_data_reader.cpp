@@ -31,7 +31,7 @@ constexpr int si = 2;
 enum Capacity { Skin, Tip, Total, SkinFS, TipFS, TotalFS, CapacityCount };
 
 void failIncomplete() {
-    throw EInOutError(QStringLiteral("This file either invalid or incomplete."));
+    throw EInOutError(QStringLiteral("This file is either invalid or incomplete."));
 }
 
 std::int64_t wordsOf(const TWordReader& reader) {

@@ -18,7 +18,7 @@ namespace veska::project {
 
 namespace {
 
-constexpr const char* incomplete = "This file either invalid or incomplete.";
+constexpr const char* incomplete = "This file is either invalid or incomplete.";
 constexpr const char* realExpected = "A floating point number was expected but not found.";
 constexpr const char* integerExpected = "An integer was expected but not found.";
 

@@ -199,7 +199,7 @@ class TGridTable : public QObject {
     // The stored column definitions ("Col").
     void WriteColumns(ColWriter& writer) const;
     // Appends the columns of the stream. Failures: "Error reading column
-    // count", "Error occured when creating column %d: %s"; the columns read
+    // count", "Error occurred when creating column %d: %s"; the columns read
     // before a failure stay.
     void ReadColumns(ColReader& reader);
 

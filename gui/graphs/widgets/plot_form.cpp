@@ -195,9 +195,9 @@ void TPlotForm::createMenu() {
                               {{"&Never", 0},
                                {"Every &Increment", 1},
                                {"Every &2 Increments", 2},
-                               {"Every &3 Incrments", 3},
+                               {"Every &3 Increments", 3},
                                {"Every &5 Increments", 5},
-                               {"Every &10 Incements", 10}},
+                               {"Every &10 Increments", 10}},
                               menu_.markerItems, &TPlotForm::setMarkers);
     markerGroup_ = new QActionGroup(this);
     markerGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -528,7 +528,7 @@ void TPlotForm::printOnPrinter() {
     target.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&target)) {
-        platform::messageBoxes().information(printingFailed);
+        platform::messageBoxes().error(printingFailed);
         return;
     }
     const int dpi = target.resolution();
@@ -540,7 +540,7 @@ void TPlotForm::printOnPrinter() {
                    QMargins(pixels(least.left()), pixels(least.top()), pixels(least.right()),
                             pixels(least.bottom())));
     if (!painter.end())
-        platform::messageBoxes().information(printingFailed);
+        platform::messageBoxes().error(printingFailed);
 }
 
 void TPlotForm::printToPdfFile() {
@@ -556,13 +556,13 @@ void TPlotForm::printToPdfFile() {
     const QByteArray pdf = graphPdf(currentPage(), setup.Paper().value_or(localePaper()),
                                     setup.Orientation().value_or(defaultOrientation()));
     if (pdf.isEmpty()) {
-        platform::messageBoxes().information(printingFailed);
+        platform::messageBoxes().error(printingFailed);
         return;
     }
     try {
         project::writeFileSafely(*file, pdf);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
     }
 }
 
@@ -574,7 +574,7 @@ std::optional<QImage> TPlotForm::drawnPicture() {
     TdlgFormat dialog(this);
     const int result = plotDialogs().exec(dialog);
     if (result == TdlgFormat::Aborted) {
-        platform::messageBoxes().information(notEnoughMemory);
+        platform::messageBoxes().error(notEnoughMemory);
         return std::nullopt;
     }
     if (result != QDialog::Accepted || dialog.bitmap().isNull())
@@ -605,7 +605,7 @@ void TPlotForm::saveToDisk() {
         project::writeFileSafely(
             *file, [&](QIODevice& device) { return image->save(&device, bitmap ? "BMP" : "PNG"); });
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
     }
 }
 

@@ -6,11 +6,13 @@
 #include "platform/failure_display.h"
 #include "platform/settings_store.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -52,6 +54,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     document_.ReadSettingsAtCreation();
 
     createFileMenu();
+    createEditMenu();
     createDataMenu();
     createComputationMenu();
     createGraphicsMenu();
@@ -76,6 +79,11 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     connect(&document_, &document::ProjectDocument::recentFilesChanged, this,
             &TMainForm::updateRecentFiles);
 
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this && qobject_cast<QMenuBar*>(now) == nullptr)
+            editFocus_ = now;
+    });
+
     registerProgramWindows(*this);
     updateCaption();
     updateResultButtons();
@@ -85,6 +93,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // The focus moves while the windows go, after the members are gone.
+    disconnect(focusWatch_);
     // Child windows refer to the document; they go first.
     delete area_;
 }
@@ -121,6 +131,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         document_.UpdateRegistry();
         saveWindowGeometry();
         children_->closeAll();
+        if (help_)
+            help_->close();
         event->accept();
     });
 }

@@ -2,8 +2,11 @@
 
 #include "document/project_document.h"
 #include "main/widgets/child_windows.h"
+#include "main/widgets/edit_target.h"
+#include "main/widgets/help_window.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 
@@ -35,6 +38,14 @@ class TMainForm : public QMainWindow {
         std::array<QAction*, 10> recent{};
         QAction* recentSeparator = nullptr; // above "E&xit"
         QAction* exit = nullptr;
+
+        QMenu* edit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* selectAll = nullptr;
 
         QMenu* data = nullptr;
         QAction* title = nullptr;
@@ -95,6 +106,11 @@ class TMainForm : public QMainWindow {
     ResultWindows& Results() { return *resultWindows_; }
     QMdiArea& MdiArea() { return *area_; }
     const Actions& actions() const { return actions_; }
+    // Shows the user's manual in the help window at a page, and at its
+    // heading with `anchor` when one is given.
+    void showHelp(const QString& file, const QString& anchor = {});
+    // The help window once it was opened.
+    HelpWindow* helpWindow() const { return help_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -109,6 +125,7 @@ class TMainForm : public QMainWindow {
     QMenu* addCommittingMenu(const QString& title);
 
     void createFileMenu();
+    void createEditMenu();
     void createDataMenu();
     void createComputationMenu();
     void createGraphicsMenu();
@@ -118,12 +135,15 @@ class TMainForm : public QMainWindow {
 
     // Drop-down rules of the menus.
     void updateRecentFiles();
+    void updateEditMenu();
     void updateDataMenu();
     void updateComputationMenu();
     void updateGraphicsMenu();
     void showItemReason(QAction* item);
     void updateWindowMenu();
 
+    // What the Edit menu acts on now.
+    EditTarget editTarget() const;
     void specifyDesignControl(int control);
     void arrangeIcons();
     void updateCaption();
@@ -137,6 +157,13 @@ class TMainForm : public QMainWindow {
     ResultWindows* resultWindows_;
     Actions actions_;
     QStringList arguments_;
+    QPointer<HelpWindow> help_;
+    // The widget of this window that last had the keyboard focus; the menu
+    // bar takes it while its menus are open from the keyboard.
+    QPointer<QWidget> editFocus_;
+    QMetaObject::Connection focusWatch_;
+    // What the items of the Edit menu act on while it is open.
+    EditTarget menuTarget_;
     bool shown_ = false;
 };
 

@@ -1,11 +1,17 @@
 #include "main/widgets/main_form.h"
 
 #include "document/graph_availability.h"
+#include "document/manual.h"
+#include "main/widgets/help_window.h"
 #include "main/widgets/result_windows.h"
 #include "platform/failure_display.h"
+#include "platform/manual_location.h"
+#include "platform/message_box.h"
 #include "project/program_data.h"
+#include "tables/widgets/table_form.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -85,6 +91,51 @@ void TMainForm::updateRecentFiles() {
             item->setText(plainText(document::RecentFiles::menuText(k, recent.entry(k), folder)));
     }
     actions_.recentSeparator->setVisible(recent.count() > 0);
+}
+
+void TMainForm::createEditMenu() {
+    // The keys belong to the field or table in use, which handle them also in
+    // windows of their own; the menu shows them beside its items without
+    // claiming them, so no key is taken twice.
+    const auto item = [this](const QString& text, QKeySequence::StandardKey key,
+                             EditTarget::Command command) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = actions_.edit->addAction(text + u'\t' + shortcut);
+        connect(action, &QAction::triggered, this, [this, command] { menuTarget_.run(command); });
+        return action;
+    };
+    using Command = EditTarget::Command;
+    Actions& a = actions_;
+    a.edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    a.undo = item(QStringLiteral("&Undo"), QKeySequence::Undo, Command::Undo);
+    a.redo = item(QStringLiteral("&Redo"), QKeySequence::Redo, Command::Redo);
+    a.edit->addSeparator();
+    a.cut = item(QStringLiteral("Cu&t"), QKeySequence::Cut, Command::Cut);
+    a.copy = item(QStringLiteral("&Copy"), QKeySequence::Copy, Command::Copy);
+    a.paste = item(QStringLiteral("&Paste"), QKeySequence::Paste, Command::Paste);
+    a.edit->addSeparator();
+    a.selectAll = item(QStringLiteral("Select &All"), QKeySequence::SelectAll, Command::SelectAll);
+    connect(a.edit, &QMenu::aboutToShow, this, &TMainForm::updateEditMenu);
+    updateEditMenu();
+}
+
+EditTarget TMainForm::editTarget() const {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    return EditTarget::of(editFocus_,
+                          active ? qobject_cast<TTableForm*>(active->widget()) : nullptr);
+}
+
+void TMainForm::updateEditMenu() {
+    using Command = EditTarget::Command;
+    // Taken as the menu opens, before the menu bar takes the focus.
+    menuTarget_ = editTarget();
+    const EditTarget& target = menuTarget_;
+    actions_.undo->setEnabled(target.applies(Command::Undo));
+    actions_.redo->setEnabled(target.applies(Command::Redo));
+    actions_.cut->setEnabled(target.applies(Command::Cut));
+    actions_.copy->setEnabled(target.applies(Command::Copy));
+    actions_.paste->setEnabled(target.applies(Command::Paste));
+    actions_.selectAll->setEnabled(target.applies(Command::SelectAll));
 }
 
 void TMainForm::createDataMenu() {
@@ -305,18 +356,42 @@ void TMainForm::createHelpMenu() {
     Actions& a = actions_;
     a.help = addCommittingMenu(QStringLiteral("&Help"));
     a.contents = a.help->addAction(QStringLiteral("&Contents"));
-    onCommand(a.contents, [this] { document_.OpenHelpFile(QStringLiteral("Veska_2012.chm")); });
+    a.contents->setShortcut(QKeySequence::HelpContents);
+    onCommand(a.contents, [this] { showHelp(document::Manual::contentsFile); });
     a.usersManual = a.help->addAction(QStringLiteral("&User's Manual"));
-    onCommand(a.usersManual,
-              [this] { document_.OpenHelpFile(QStringLiteral("Veska 2012 Users Manual.pdf")); });
+    onCommand(a.usersManual, [this] { showHelp(QStringLiteral("getting-started.md")); });
     a.technicalManual = a.help->addAction(QStringLiteral("&Technical Manual"));
-    onCommand(a.technicalManual,
-              [this] { document_.OpenHelpFile(QStringLiteral("VeskaTechnicalManual.bat")); });
+    onCommand(a.technicalManual, [this] { showHelp(QStringLiteral("technical.md")); });
     a.help->addSeparator();
     a.about = a.help->addAction(QStringLiteral("&About..."));
     onCommand(a.about, [this] { children_->showAboutBox(this); });
-    a.checkForUpdates = a.help->addAction(QStringLiteral("&Check for Updates"));
+    a.checkForUpdates = a.help->addAction(QStringLiteral("Check for U&pdates"));
     onCommand(a.checkForUpdates, [this] { document_.CheckForUpdates(); });
+}
+
+void TMainForm::showHelp(const QString& file, const QString& anchor) {
+    if (!help_) {
+        const QString folder = platform::findManualFolder(QCoreApplication::applicationDirPath());
+        std::optional<document::Manual> manual =
+            folder.isEmpty() ? std::nullopt : document::Manual::read(folder);
+        if (!manual) {
+            platform::messageBoxes().error(
+                QStringLiteral("The user's manual is missing: it is neither installed beside "
+                               "the program (%1) nor built into it.")
+                    .arg(QCoreApplication::applicationDirPath()));
+            return;
+        }
+        help_ = new HelpWindow(std::move(*manual), this);
+    }
+    if (help_->isMinimized())
+        help_->showNormal();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    if (help_->manual().page(file) == nullptr)
+        help_->showPage(document::Manual::contentsFile);
+    else
+        help_->showPage(file, anchor);
 }
 
 } // namespace veska

@@ -27,12 +27,11 @@ void answerLater(QMessageBox& box, QMessageBox::StandardButton button, int turns
 
 } // namespace
 
-void AnsweringMessageBoxes::information(const QString& text) {
-    show(RecordingMessageBoxes::Kind::Information, text);
-}
-
-void AnsweringMessageBoxes::error(const QString& text) {
-    show(RecordingMessageBoxes::Kind::Error, text);
+void AnsweringMessageBoxes::message(Severity severity, const QString& text) {
+    show(severity == Severity::Error     ? RecordingMessageBoxes::Kind::Error
+         : severity == Severity::Warning ? RecordingMessageBoxes::Kind::Warning
+                                         : RecordingMessageBoxes::Kind::Information,
+         text);
 }
 
 MessageBoxes::Answer AnsweringMessageBoxes::confirm(const QString& text) {
@@ -59,10 +58,12 @@ MessageBoxes::Answer AnsweringMessageBoxes::show(RecordingMessageBoxes::Kind kin
                  : answer == Answer::No ? QMessageBox::No
                                         : QMessageBox::Cancel;
     }
-    QMessageBox box(kind == RecordingMessageBoxes::Kind::Error ? QMessageBox::Critical
-                                                               : QMessageBox::Information,
-                    QApplication::applicationName(), shownText(text), buttons,
-                    QApplication::activeWindow());
+    const QMessageBox::Icon icon =
+        kind == RecordingMessageBoxes::Kind::Error          ? QMessageBox::Critical
+        : kind == RecordingMessageBoxes::Kind::Warning      ? QMessageBox::Warning
+        : kind == RecordingMessageBoxes::Kind::Confirmation ? QMessageBox::Question
+                                                            : QMessageBox::Information;
+    QMessageBox box(icon, messageBoxTitle, shownText(text), buttons, QApplication::activeWindow());
     ++depth_;
     deepest = std::max(deepest, depth_);
     const QPointer<QWidget> activeBefore = QApplication::activeWindow();

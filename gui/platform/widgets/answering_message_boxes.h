@@ -15,8 +15,7 @@ namespace veska::platform {
 // left).
 class AnsweringMessageBoxes : public MessageBoxes {
   public:
-    void information(const QString& text) override;
-    void error(const QString& text) override;
+    void message(Severity severity, const QString& text) override;
     Answer confirm(const QString& text) override;
 
     QStringList texts() const;

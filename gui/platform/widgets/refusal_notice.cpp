@@ -37,7 +37,7 @@ void RefusalNotice::show() {
     if (error)
         platform::messageBoxes().error(text);
     else
-        platform::messageBoxes().information(text);
+        platform::messageBoxes().warning(text);
     if (!alive)
         return;
     showing_ = false;

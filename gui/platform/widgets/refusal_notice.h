@@ -26,7 +26,7 @@ class RefusalNotice : public QObject {
     // and a message not yet shown is then dropped.
     explicit RefusalNotice(QObject* owner);
 
-    // Queues `text` (an information box, or the program's error box when
+    // Queues `text` (a warning box, or the program's error box when
     // `error`); `refocus` gives the entry back the focus just before the box
     // shows and again once it has closed.
     void tell(const QString& text, std::function<void()> refocus = {}, bool error = false);

@@ -268,7 +268,7 @@ void ReportViewer::print() {
     if (graphs::plotDialogs().exec(dialog) != QDialog::Accepted)
         return;
     if (!paintTextPages(printer, lines_, title(), monospaced()))
-        platform::messageBoxes().information(printingFailed);
+        platform::messageBoxes().error(printingFailed);
 }
 
 void ReportViewer::saveAsPdf() {
@@ -288,13 +288,13 @@ void ReportViewer::writePdf(const QString& dialogTitle) {
         return;
     const QByteArray pdf = textPdf(lines_, title(), monospaced(), graphs::localePaper());
     if (pdf.isEmpty()) {
-        platform::messageBoxes().information(printingFailed);
+        platform::messageBoxes().error(printingFailed);
         return;
     }
     try {
         project::writeFileSafely(*chosen, pdf);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
     }
 }
 

@@ -413,7 +413,7 @@ void TTableForm::pasteBlock(const QString& text) {
         return;
     const tables::PastePlan plan = tables::planPaste(cells(), block, start, table.MaxRows());
     if (!plan.refusal.isEmpty()) {
-        platform::messageBoxes().information(plan.refusal);
+        platform::messageBoxes().warning(plan.refusal);
         return;
     }
 

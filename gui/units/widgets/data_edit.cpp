@@ -234,8 +234,11 @@ void TDataEdit::exitCheck(bool nameField) {
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Switching to another program or opening a menu does not leave the field.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // Switching to another program or opening a menu (also from the keyboard,
+    // when the menu bar takes the focus) does not leave the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason)
         exitCheck();
 }
 

@@ -102,7 +102,7 @@ void TDlgSideView::Rebuild() {
         // The box's event loop may close and delete this view (another
         // view's failure, a new project): it is closed only if it is left.
         const QPointer<TDlgSideView> alive(this);
-        platform::messageBoxes().information(failure);
+        platform::messageBoxes().error(failure);
         if (alive)
             closeView();
         return;
@@ -225,9 +225,8 @@ void TDlgSideView::printOnPrinter() {
     printer.setDocName(views::printJobTitle);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform::messageBoxes().information(
-            QStringLiteral("The printer \"%1\" could not start the job.")
-                .arg(printerInfo.printerName()));
+        platform::messageBoxes().error(QStringLiteral("The printer \"%1\" could not start the job.")
+                                           .arg(printerInfo.printerName()));
         return;
     }
     views::paintSideViewPage(painter, model_, QSize(printer.width(), printer.height()),
@@ -262,7 +261,7 @@ void TDlgSideView::writeChosenFile(const QString& title, const QString& filter,
     try {
         write(*chosen);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
     }
 }
 

@@ -29,7 +29,7 @@ const QString completed = QStringLiteral(
 const QString completedWithErrors =
     QStringLiteral("Computations are completed, but there may be errors.\rPlease, check output "
                    "file for results or error messages.\r");
-const QString resultsFailure = QStringLiteral("An error occured in running the main program.");
+const QString resultsFailure = QStringLiteral("An error occurred in running the main program.");
 const QString initializeFailure = QStringLiteral("Attempt to initialize DLL failed");
 
 // The file beside `file` with the extension `extension` (".vko").
@@ -359,8 +359,8 @@ TEST_F(AnalysisRunTest, LibraryThatDoesNotLoadEndsTheRunWithoutTrace) {
 // Boxes that start another run while the completion box is up.
 class RerunningBoxes : public RecordingMessageBoxes {
   public:
-    void information(const QString& text) override {
-        RecordingMessageBoxes::information(text);
+    void message(veska::platform::Severity severity, const QString& text) override {
+        RecordingMessageBoxes::message(severity, text);
         if (text.startsWith(QLatin1String("Computations")) && document && !rerun) {
             rerun = true;
             document->RunAnalysis();
@@ -466,6 +466,18 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
               QString());
     EXPECT_EQ(veska::document::completionText(5, notes),
               completedWithErrors + "The load-settlement iteration did not converge.");
+
+    // A design load that no length reaches is an outcome; a run that failed
+    // is told as an error.
+    using veska::platform::Severity;
+    const std::pair<int, Severity> severities[] = {
+        {veska::kStatusOk, Severity::Information},
+        {veska::kStatusDesignLoadNotReached, Severity::Information},
+        {veska::kInputErrorStatus, Severity::Error},
+        {veska::kStatusNotConverged, Severity::Error},
+        {veska::kStatusOutputFailed, Severity::Error}};
+    for (const auto& [status, severity] : severities)
+        EXPECT_EQ(veska::document::completionSeverity(status), severity) << status;
 }
 
 } // namespace

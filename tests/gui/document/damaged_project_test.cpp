@@ -59,8 +59,9 @@ TEST_F(DamagedProjectTest, AProjectThatFailsToReadIsNotOpenedAndItsFileIsNeverWr
     } cases[] = {
         {"letter", withLetterOnLine4(good),
          "Error on Line 4 Item 2\rA floating point number was expected but not found."},
-        {"truncated", good.left(good.size() / 2), "This file either invalid or incomplete."},
-        {"no layers", good.left(good.indexOf("\n2 18")), "This file either invalid or incomplete."},
+        {"truncated", good.left(good.size() / 2), "This file is either invalid or incomplete."},
+        {"no layers", good.left(good.indexOf("\n2 18")),
+         "This file is either invalid or incomplete."},
     };
     start();
     const QString previous = project(QStringLiteral("previous.vkd"), smallProject("Previous"));
@@ -74,6 +75,7 @@ TEST_F(DamagedProjectTest, AProjectThatFailsToReadIsNotOpenedAndItsFileIsNeverWr
             boxes.texts(),
             QStringList{QStringLiteral("The project file \"%1\" was not opened:\r").arg(damaged) +
                         QLatin1String(c.reason)});
+        EXPECT_EQ(boxes.shown.value(0).kind, RecordingMessageBoxes::Kind::Error);
         // The previous project stays as it was, unmodified.
         EXPECT_EQ(document().Project().FileName, previous);
         EXPECT_EQ(document().Project().Title, QStringLiteral("Previous"));

@@ -89,6 +89,7 @@ TEST_F(RunRefusalTest, TheLayerTableMarksDepthsOutOfOrderAndRunNamesTheLayers) {
               QStringList{notStarted + "Soil Layer Data, Depth at Bottom of each Layer, layer 2: "
                                        "the bottom of layer 2 (15 ft) lies above the bottom of "
                                        "layer 1 (18 ft)."});
+    EXPECT_EQ(boxes.shown[0].kind, veska::platform::RecordingMessageBoxes::Kind::Warning);
     EXPECT_FALSE(reportWritten(file));
     // Nothing was saved either, and the layer table shows the marked cell.
     EXPECT_EQ(readBytes(file),

@@ -171,7 +171,7 @@ TEST_F(PlotDataReaderTest, EveryBlockIsReadByItsOwnHeader) {
     const qsizetype second = two.indexOf("2 2 0", 10);
     QByteArray huge = two;
     huge.replace(second, 5, "2 2000000000 0");
-    EXPECT_EQ(read(huge), QStringLiteral("This file either invalid or incomplete."));
+    EXPECT_EQ(read(huge), QStringLiteral("This file is either invalid or incomplete."));
 }
 
 // With a design load, a later diameter that falls short of it runs to the
@@ -308,7 +308,7 @@ TEST_F(PlotDataReaderTest, DepthGraphsShowTheLayersOfTheProject) {
 }
 
 TEST_F(PlotDataReaderTest, FilesThatDoNotHoldTheirCountsFailWithTheReadersMessage) {
-    const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
+    const QString incomplete = QStringLiteral("This file is either invalid or incomplete.");
     const QByteArray whole = plotFile(2, 3, {3, 3});
     const struct {
         const char* what;

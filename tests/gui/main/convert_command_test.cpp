@@ -84,7 +84,7 @@ TEST_F(ConvertCommandTest, RejectedFileGivesTheMessageNamingItAndNoOutput) {
     writeBytes(path("short.vkd"), "Short\n1 \n");
     EXPECT_EQ(convert("short.vkd", "out.vkd"), 1);
     EXPECT_EQ(err.str(), "Cannot read \"" + path("short.vkd").toStdString() +
-                             "\": This file either invalid or incomplete.\n");
+                             "\": This file is either invalid or incomplete.\n");
     EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
 
     EXPECT_EQ(convert("none.vkd", "out.vkd"), 1);

@@ -9,7 +9,7 @@ namespace {
 using namespace veska::project;
 using project_fixture::failure;
 
-const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
+const QString incomplete = QStringLiteral("This file is either invalid or incomplete.");
 
 TEST(WordReaderTest, LinesSplitIntoWordsAtBlanksTabsAndControlCharacters) {
     TWordReader reader = TWordReader::FromBytes("  2.5\t3   4 \r\n\n \x01 x\x02y \t\nlast");

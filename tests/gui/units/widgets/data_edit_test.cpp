@@ -157,9 +157,15 @@ TEST_F(DataEditTest, LeavingAFieldWithAWrongEntryKeepsTheFocusThere) {
     edit->setMaxVal(30);
     edit->setFocus();
     edit->setText(QStringLiteral("45"));
+    // The menu bar taking the focus (Alt and a menu's key) does not leave it.
+    other->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(edit->text(), QStringLiteral("45"));
+    edit->setFocus();
     other->setFocus();
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Entry must be less than or equal to 30")});
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Warning); // a refusal
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(edit->text(), QStringLiteral("30"));
     // Leaving it again with a good value passes.

@@ -275,8 +275,8 @@ TEST_F(SideViewWindowTest, AViewThatCannotDrawTheProjectClosesAfterItWasShown) {
 class ReadAgainBoxes : public veska::platform::RecordingMessageBoxes {
   public:
     explicit ReadAgainBoxes(ProjectDocument& document) : document_(&document) {}
-    void information(const QString& text) override {
-        RecordingMessageBoxes::information(text);
+    void message(veska::platform::Severity severity, const QString& text) override {
+        RecordingMessageBoxes::message(severity, text);
         if (++depth_ > 3)
             return;
         document_->SetModified(!document_->IsModified());
