@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/capacity_tables.h"
+#include "batch/run_summary.h"
 
 #include <filesystem>
 #include <string>
@@ -25,14 +25,14 @@ struct BatchOutcome {
     // and a folder member that is no project.
     enum class Kind { Ok, DesignLoadNotReached, Failed, Interrupted, Skipped };
 
-    bool finished = false;         // false: not run, the batch was interrupted
-    bool interrupted = false;      // stopped by the batch on an interrupt
-    bool skipped = false;          // no project to run (see BatchProject::skipped)
-    int status = 0;                // the run's status
-    int signal = 0;                // the signal that ended the run's process, if one did
-    std::string reason;            // for a failure: what the run or the batch says
-    double seconds = 0;            // how long the run took; below 0 when none was started
-    report::CapacityTables tables; // read from the report the run wrote
+    bool finished = false;    // false: not run, the batch was interrupted
+    bool interrupted = false; // stopped by the batch on an interrupt
+    bool skipped = false;     // no project to run (see BatchProject::skipped)
+    int status = 0;           // the run's status
+    int signal = 0;           // the signal that ended the run's process, if one did
+    std::string reason;       // for a failure: what the run or the batch says
+    double seconds = 0;       // how long the run took; below 0 when none was started
+    RunSummary summary;       // of the report the run wrote
 
     Kind kind() const;
     bool failed() const { return kind() == Kind::Failed; }
