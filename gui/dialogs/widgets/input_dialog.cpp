@@ -104,7 +104,10 @@ void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons) {
 
 void loadValue(TDataEdit* field, long double value) {
     field->setNumber(value);
-    field->setCursorPosition(0);
+    // Selected from its end back to its first digit: the start shows, and
+    // what the user types next replaces the value instead of joining it.
+    const auto length = int(field->text().size());
+    field->setSelection(length, -length);
 }
 
 void storeValue(const TDataEdit* field, long double& target) {

@@ -26,6 +26,12 @@ void TTitleMemo::setTitle(const QString& title) {
     limiting_ = true;
     shown_ = title;
     setPlainText(title);
+    // Selected from its end back to its start, as the value of a field is:
+    // a title typed next replaces it.
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
     limiting_ = false;
 }
 

@@ -70,7 +70,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     connect(&document_, &document::ProjectDocument::captionChanged, this,
             &TMainForm::updateCaption);
     connect(&document_, &document::ProjectDocument::modifiedChanged, this,
-            &QWidget::setWindowModified);
+            &TMainForm::showModified);
     connect(&document_, &document::ProjectDocument::resultsChanged, this,
             &TMainForm::updateResultButtons);
     // A new project, or a run, also change what the graph items say.
@@ -155,7 +155,20 @@ void TMainForm::dropEvent(QDropEvent* event) {
 
 void TMainForm::updateCaption() {
     setWindowTitle(titleWithMarker(document_.Caption()));
-    setWindowModified(document_.IsModified());
+    showModified(document_.IsModified());
+}
+
+void TMainForm::showModified(bool modified) {
+    projectModified_ = modified;
+    setWindowModified(modified);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The document area clears the main window's modified mark whenever one
+    // of its child windows closes; the mark tells of the project alone.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != projectModified_)
+        setWindowModified(projectModified_);
 }
 
 void TMainForm::restoreWindowGeometry() {

@@ -8,8 +8,10 @@
 #include "units/widgets/data_edit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <cfloat>
 
@@ -168,6 +170,46 @@ TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4C
         deleteClosed();
         EXPECT_TRUE(closed.isNull()) << caption;
     }
+}
+
+TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) {
+    // The value already shown in the focused field is replaced by what is
+    // typed, not joined to it ("0" and a typed 10 making 100).
+    const std::pair<ActionOf, const char*> dialogs[] = {
+        {&TMainForm::Actions::title, "the title"},
+        {&TMainForm::Actions::shaftProperties, "12"},
+        {&TMainForm::Actions::waterTable, "12"},
+        {&TMainForm::Actions::specifyShaftLength, "12"},
+        {&TMainForm::Actions::specifyDesignLoad, "12"},
+        {&TMainForm::Actions::safetyFactor, "12"},
+    };
+    const auto typedText = [](QWidget* widget) {
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
+            return field->text();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            return memo->toPlainText();
+        return QStringLiteral("(no field)");
+    };
+    for (const auto& [open, entry] : dialogs) {
+        (actions().*open)->trigger();
+        QMdiSubWindow* dialog = activeWindow();
+        ASSERT_NE(dialog, nullptr) << entry;
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused, QLatin1String(entry));
+        EXPECT_EQ(typedText(focused), QLatin1String(entry)) << entry << " as the dialog opens";
+
+        // Back from another window, the reloaded value is replaced again.
+        activateOther()->close();
+        area().setActiveSubWindow(dialog);
+        QCoreApplication::processEvents();
+        focused = QApplication::focusWidget();
+        QTest::keyClicks(focused, QLatin1String(entry));
+        EXPECT_EQ(typedText(focused), QLatin1String(entry)) << entry << " as the dialog comes back";
+        dialog->close();
+        deleteClosed();
+    }
+    EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 TEST_F(InputDialogTest, FieldsStoreOnDeactivationAndOnCloseAndAcceptExpressions) {

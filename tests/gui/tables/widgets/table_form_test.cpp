@@ -720,6 +720,28 @@ TEST_F(TableFormTest, NestedWindowsAreRetitledWithTheirRowAndModalWhenTheirHolde
     deleteLaterNow();
 }
 
+TEST_F(TableFormTest, ClosingATableWindowKeepsTheCaptionsModifiedMark) {
+    // The document area clears the main window's mark as a child closes.
+    TTableForm& layers = openLayers();
+    click(layers, 0, lc::depth);
+    type(QStringLiteral("12"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(form->isWindowModified());
+    closeWindow(openLayerData(layers, 0));
+    deleteLaterNow();
+    EXPECT_TRUE(form->isWindowModified());
+    closeWindow(layers);
+    deleteLaterNow();
+    EXPECT_TRUE(form->isWindowModified());
+    // Saved, the mark goes, and a closing window does not bring it back.
+    dialogs.saveAnswers.append(path(QStringLiteral("marked.vkd")));
+    actions().saveAs->trigger();
+    ASSERT_FALSE(form->isWindowModified());
+    closeWindow(openLayerData(openLayers(), 0));
+    deleteLaterNow();
+    EXPECT_FALSE(form->isWindowModified());
+}
+
 TEST_F(TableFormTest, NewProjectClosesTheTableWindows) {
     TTableForm& layers = openLayers();
     openLayerData(layers, 0);
