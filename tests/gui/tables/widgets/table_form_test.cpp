@@ -206,7 +206,13 @@ TEST_F(TableFormTest, APropertyTableHasNoRowButtonsAndALongTableOpensWithTenRows
     EXPECT_FALSE(sand.BtnAdd().isVisible());
     EXPECT_FALSE(sand.Grid().verticalScrollBar()->isVisible());
     EXPECT_TRUE(sand.lblComments().isVisible());
-    EXPECT_TRUE(sand.lblComments().text().startsWith(QStringLiteral("The user may optionally")));
+    // A sentence the comment breaks over two lines reads as one, whatever
+    // the width wraps; the other lines keep their breaks.
+    const QStringList sandLines = sand.lblComments().text().split(u'\n');
+    ASSERT_EQ(sandLines.size(), 5);
+    EXPECT_TRUE(sandLines[0].startsWith(QStringLiteral("The user may optionally")));
+    EXPECT_TRUE(sandLines[4].endsWith(QStringLiteral(" will internally generate Beta for "
+                                                     "side-friction computation.")));
     EXPECT_EQ(sand.Grid().topLeft(), QStringLiteral("Location, 1=Top, 2=Bottom"));
     EXPECT_EQ(sand.Grid().Model().captionLines(0),
               (QStringList{QStringLiteral("Total Unit Weight"), QStringLiteral("  (lbs/ft^3)  ")}));
@@ -484,7 +490,8 @@ TEST_F(TableFormTest, LrfdShowsTheTwoResistanceFactorColumnsAndItsComment) {
     EXPECT_EQ(layers.View().displayedColumns, 7);
     EXPECT_FALSE(layers.Grid().horizontalScrollBar()->isVisible());
     EXPECT_GT(layers.Frame()->width(), asdWidth);
-    EXPECT_TRUE(layers.lblComments().text().contains(QStringLiteral("LRFD Resistance Factors")));
+    EXPECT_TRUE(layers.lblComments().text().contains(
+        QStringLiteral("\nLRFD Resistance Factors\n\u00b7 Options for entering")));
 
     click(layers, 0, 6);
     type(QStringLiteral("0.45"));
