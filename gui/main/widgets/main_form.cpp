@@ -49,6 +49,10 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window that becomes active keeps its own state: a dialog or table of
+    // fixed size cannot fill a maximised frame, and a maximised graph stays
+    // maximised behind it.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(area_);
     setAcceptDrops(true);
     document_.ReadSettingsAtCreation();

@@ -212,6 +212,24 @@ TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) 
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
+TEST_F(InputDialogTest, AWindowOfFixedSizeOpensAtItsSizeOverAMaximisedOne) {
+    // A maximised graph stays as it is; a dialog or table opened over it is
+    // not stretched into a maximised frame it cannot fill.
+    QMdiSubWindow* graph = activateOther();
+    graph->showMaximized();
+    const ActionOf opens[] = {&TMainForm::Actions::waterTable, &TMainForm::Actions::shaftProperties,
+                              &TMainForm::Actions::soilLayerData};
+    for (const ActionOf open : opens) {
+        (actions().*open)->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* window = activeWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, graph);
+        EXPECT_FALSE(window->isMaximized()) << window->windowTitle().toStdString();
+        EXPECT_TRUE(graph->isMaximized()) << window->windowTitle().toStdString();
+    }
+}
+
 TEST_F(InputDialogTest, FieldsStoreOnDeactivationAndOnCloseAndAcceptExpressions) {
     for (const FieldCase& c : fieldCases) {
         TDataEdit* field = openField(c.open, c.field);
