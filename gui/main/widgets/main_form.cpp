@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -173,6 +174,16 @@ void TMainForm::changeEvent(QEvent* event) {
     // of its child windows closes; the mark tells of the project alone.
     if (event->type() == QEvent::ModifiedChange && isWindowModified() != projectModified_)
         setWindowModified(projectModified_);
+    // A maximised child window adds its own title to the caption, and puts
+    // back the caption it found when it goes, which is the one of the project
+    // before when a new project closed it: the project's caption stays first.
+    if (event->type() == QEvent::WindowTitleChange && !restoringCaption_) {
+        const QString caption = titleWithMarker(document_.Caption());
+        if (!windowTitle().startsWith(caption)) {
+            const QScopedValueRollback restoring(restoringCaption_, true);
+            setWindowTitle(caption);
+        }
+    }
 }
 
 void TMainForm::restoreWindowGeometry() {

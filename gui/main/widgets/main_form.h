@@ -170,6 +170,7 @@ class TMainForm : public QMainWindow {
     bool shown_ = false;
     // The project's modified state, which the caption's mark shows.
     bool projectModified_ = false;
+    bool restoringCaption_ = false;
 };
 
 } // namespace veska
