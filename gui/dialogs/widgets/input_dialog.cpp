@@ -104,10 +104,9 @@ void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons) {
 
 void loadValue(TDataEdit* field, long double value) {
     field->setNumber(value);
-    // Selected from its end back to its first digit: the start shows, and
-    // what the user types next replaces the value instead of joining it.
-    const auto length = int(field->text().size());
-    field->setSelection(length, -length);
+    field->setCursorPosition(0);
+    // What the user types next replaces the value instead of joining it.
+    field->selectShownValue();
 }
 
 void storeValue(const TDataEdit* field, long double& target) {

@@ -196,8 +196,23 @@ TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) 
         ASSERT_NE(dialog, nullptr) << entry;
         QCoreApplication::processEvents();
         QWidget* focused = QApplication::focusWidget();
+        // Only the field with the focus shows its value selected.
+        for (const TDataEdit* field : dialog->findChildren<TDataEdit*>()) {
+            if (field == focused)
+                continue;
+            EXPECT_FALSE(field->hasSelectedText()) << field->fieldName().toStdString();
+        }
         QTest::keyClicks(focused, QLatin1String(entry));
         EXPECT_EQ(typedText(focused), QLatin1String(entry)) << entry << " as the dialog opens";
+        // A click into another field places the cursor, selecting nothing.
+        for (TDataEdit* other : dialog->findChildren<TDataEdit*>()) {
+            if (other == focused || !other->isEnabled())
+                continue;
+            QTest::mouseClick(other, Qt::LeftButton);
+            EXPECT_TRUE(other->hasFocus());
+            EXPECT_FALSE(other->hasSelectedText());
+            break;
+        }
 
         // Back from another window, the reloaded value is replaced again.
         activateOther()->close();
