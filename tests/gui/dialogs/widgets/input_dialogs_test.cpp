@@ -183,6 +183,15 @@ TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) 
         {&TMainForm::Actions::specifyDesignLoad, "12"},
         {&TMainForm::Actions::safetyFactor, "12"},
     };
+    const auto showsSelection = [](const QWidget& window) {
+        for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+            if (field->hasSelectedText())
+                return true;
+        for (const QPlainTextEdit* memo : window.findChildren<QPlainTextEdit*>())
+            if (memo->textCursor().hasSelection())
+                return true;
+        return false;
+    };
     const auto typedText = [](QWidget* widget) {
         if (auto* field = qobject_cast<QLineEdit*>(widget))
             return field->text();
@@ -214,10 +223,15 @@ TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) 
             break;
         }
 
-        // Back from another window, the reloaded value is replaced again.
-        activateOther()->close();
-        area().setActiveSubWindow(dialog);
-        QCoreApplication::processEvents();
+        // Behind another window no selection shows, also when the dialog
+        // came back and went untouched; back, the reloaded value is replaced.
+        for (int visit = 1; visit <= 2; ++visit) {
+            QMdiSubWindow* other = activateOther();
+            EXPECT_FALSE(showsSelection(*dialog)) << entry << " behind another window " << visit;
+            other->close();
+            area().setActiveSubWindow(dialog);
+            QCoreApplication::processEvents();
+        }
         focused = QApplication::focusWidget();
         QTest::keyClicks(focused, QLatin1String(entry));
         EXPECT_EQ(typedText(focused), QLatin1String(entry)) << entry << " as the dialog comes back";
