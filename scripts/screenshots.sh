@@ -3,6 +3,9 @@
 # keyboard as a user would, checks what it shows, and saves screenshots.
 #   scripts/screenshots.sh            uses build/ and writes build/screenshots/
 #   BUILD_DIR=other scripts/screenshots.sh
+#   SCREENSHOT_DISPLAY=7 scripts/screenshots.sh   runs its virtual screens on
+#                                     display :7 only, one after the other
+#                                     (otherwise Xvfb picks free numbers)
 # Needs xvfb, xdotool and imagemagick (scripts/install-packages.sh --screenshots).
 # The program runs with its own settings folder, so the user's stay untouched.
 set -euo pipefail
@@ -28,15 +31,38 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display of the given screen size: Xvfb picks the number and
-# writes it to a file.
+# A display of the given screen size: a free one, whose number Xvfb picks
+# and writes to a file; or, with SCREENSHOT_DISPLAY, that display, whose
+# screen of another size then replaces the one before.
+fixed_display="${SCREENSHOT_DISPLAY:-}"
+xvfb_pid=""
 start_display() { # screen size (1280x800x24)
+    if [[ -n "$fixed_display" ]]; then
+        if [[ -n "$xvfb_pid" ]]; then
+            kill "$xvfb_pid" 2>/dev/null || true
+            wait "$xvfb_pid" 2>/dev/null || true
+        fi
+        Xvfb ":$fixed_display" -screen 0 "$1" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        pids+=("$xvfb_pid")
+        export DISPLAY=":$fixed_display"
+        for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+        return
+    fi
     local file="$work/display-$1"
     exec {displayfd}>"$file"
     Xvfb -displayfd "$displayfd" -screen 0 "$1" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do [[ -s "$file" ]] && break; sleep 0.1; done
     export DISPLAY=":$(head -n1 "$file")"
+}
+# Back to the screen of `display` (its size) after another one.
+end_display() { # display, screen size
+    if [[ -n "$fixed_display" ]]; then
+        start_display "$2"
+    else
+        export DISPLAY="$1"
+    fi
 }
 start_display 1280x800x24
 export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
@@ -58,6 +84,12 @@ shot() {
     echo "      saved $shots/$1.png"
 }
 title() { xdotool getwindowname "$window"; }
+# File, Exit typed to the focused main window: keys sent to the window
+# itself would be sent on (the releases) after it is gone.
+exit_program() {
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+f x
+}
 
 cp examples/clay_over_sand_en.vkd "$work/pier_a.vkd"
 "$program" "$work/pier_a.vkd" >"$work/program.log" 2>&1 &
@@ -90,7 +122,7 @@ menu_shot 06-help-menu alt+h
 runner="$(realpath -m "$build/cli/veska")"
 menu_shot 06b-graphics-menu-before-run alt+g
 xdotool key --window "$window" alt+c r
-box="$(timeout 60 xdotool search --sync --onlyvisible --name '^Veska 2012$' | head -n1 || true)"
+box="$(timeout 60 xdotool search --sync --onlyvisible --name '^VESKA$' | head -n1 || true)"
 check "completion box after Alt+C, R" "shown" "$([[ -n "$box" ]] && echo shown || echo missing)"
 shot 06c-run-completed
 xdotool key Return
@@ -143,7 +175,7 @@ check "caption after Ctrl+N" "VESKA 2012.7.11 - NewShaft" "$(title)"
 shot 07-new-project
 
 # File, Exit on an unchanged project ends the program and writes the settings.
-xdotool key --window "$window" alt+f x
+exit_program
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program_pid" 2>/dev/null; then
     check "program ended by File, Exit" "ended" "running"
@@ -169,7 +201,7 @@ check "caption of the belled shaft's project" "VESKA 2012.7.11 - Belled" "$(titl
 shot 08-elevation-view-at-start
 xdotool key --window "$window" alt+c v
 shot 09-elevation-view-command
-xdotool key --window "$window" alt+f x
+exit_program
 for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 check "program ended after the elevation views" "ended" \
     "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
@@ -239,7 +271,7 @@ dialog_shots() { # dpi, scale factor, screen size
     for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
     check "program ended after the dialogs ($dpi dpi)" "ended" \
         "$(kill -0 "$program_pid" 2>/dev/null && echo running || echo ended)"
-    export DISPLAY="$display"
+    [[ "$2" == 1 ]] || end_display "$display" 1280x800x24
 }
 dialog_shots 96 1
 dialog_shots 192 2 2560x1600x24

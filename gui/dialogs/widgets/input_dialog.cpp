@@ -105,6 +105,8 @@ void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons) {
 void loadValue(TDataEdit* field, long double value) {
     field->setNumber(value);
     field->setCursorPosition(0);
+    // What the user types next replaces the value instead of joining it.
+    field->selectShownValue();
 }
 
 void storeValue(const TDataEdit* field, long double& target) {

@@ -92,7 +92,8 @@ class InputDialog : public QWidget, public CommittingWindow {
 // keys move between them.
 void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons);
 
-// Shows `value` in `field` from its first digit.
+// Shows `value` in `field` from its first digit, to be selected as the field
+// has the focus, so that typing replaces it.
 void loadValue(TDataEdit* field, long double value);
 // The value of `field` into `target`; a text that does not evaluate leaves
 // the target as it is (only the focused field can hold one, and it is

@@ -2,6 +2,7 @@
 
 #include "dialogs/title_text.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,6 +28,39 @@ void TTitleMemo::setTitle(const QString& title) {
     shown_ = title;
     setPlainText(title);
     limiting_ = false;
+    // As the value of a field: a title typed next replaces it.
+    selectOnFocus_ = !hasFocus();
+    if (!selectOnFocus_)
+        selectTitle();
+}
+
+void TTitleMemo::selectTitle() {
+    // From its end back to its start, so that its start shows.
+    QTextCursor cursor = textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void TTitleMemo::focusInEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusInEvent(event);
+    // A click places the cursor where it is made.
+    if (selectOnFocus_ && event->reason() != Qt::MouseFocusReason)
+        selectTitle();
+    selectOnFocus_ = false;
+}
+
+void TTitleMemo::focusOutEvent(QFocusEvent* event) {
+    QPlainTextEdit::focusOutEvent(event);
+    // Left for another window, it shows no selection, as a field does not;
+    // a menu or another program keeps it.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
 }
 
 void TTitleMemo::keyPressEvent(QKeyEvent* event) {

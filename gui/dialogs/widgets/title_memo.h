@@ -14,17 +14,24 @@ class TTitleMemo : public QPlainTextEdit {
   public:
     explicit TTitleMemo(QWidget* parent = nullptr);
 
+    // Shows `title`, selected as the memo has the focus (other than by a
+    // click), so that a title typed then replaces it.
     void setTitle(const QString& title);
     QString title() const { return shown_; }
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void limitEdit();
+    void selectTitle();
 
     QString shown_;
     bool limiting_ = false;
+    // The title set is selected when the memo gets the focus.
+    bool selectOnFocus_ = false;
 };
 
 } // namespace veska

@@ -2,15 +2,45 @@
 
 #include "platform/widgets/committing_window.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <algorithm>
 
 namespace veska {
 
+namespace {
+
+// Ctrl+F4 closes a child window, as in every document area, whatever keys
+// the desktop gives to closing (an X11 desktop gives only Ctrl+W). It joins
+// the keys of the Close item of the window's system menu.
+void closeWithCtrlF4(QMdiSubWindow& window) {
+    const QKeySequence ctrlF4(Qt::CTRL | Qt::Key_F4);
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction* item : window.systemMenu()->actions()) {
+        QList<QKeySequence> keys = item->shortcuts();
+        const bool closes = std::any_of(keys.begin(), keys.end(), [&](const QKeySequence& key) {
+            return closeKeys.contains(key);
+        });
+        if (closes && !keys.contains(ctrlF4)) {
+            keys.append(ctrlF4);
+            item->setShortcuts(keys);
+        }
+    }
+}
+
+} // namespace
+
 ChildWindows::ChildWindows(QMdiArea& area, document::ProjectDocument& document)
-    : QObject(&area), area_(&area), document_(&document) {}
+    : QObject(&area), area_(&area), document_(&document) {
+    connect(&area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (window != nullptr && window->systemMenu() != nullptr)
+            closeWithCtrlF4(*window);
+    });
+}
 
 void ChildWindows::setFactory(ChildWindow kind, ChildWindowFactory factory) {
     factories_[kind] = std::move(factory);

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -49,6 +50,10 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A window that becomes active keeps its own state: a dialog or table of
+    // fixed size cannot fill a maximised frame, and a maximised graph stays
+    // maximised behind it.
+    area_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(area_);
     setAcceptDrops(true);
     document_.ReadSettingsAtCreation();
@@ -70,7 +75,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     connect(&document_, &document::ProjectDocument::captionChanged, this,
             &TMainForm::updateCaption);
     connect(&document_, &document::ProjectDocument::modifiedChanged, this,
-            &QWidget::setWindowModified);
+            &TMainForm::showModified);
     connect(&document_, &document::ProjectDocument::resultsChanged, this,
             &TMainForm::updateResultButtons);
     // A new project, or a run, also change what the graph items say.
@@ -155,7 +160,30 @@ void TMainForm::dropEvent(QDropEvent* event) {
 
 void TMainForm::updateCaption() {
     setWindowTitle(titleWithMarker(document_.Caption()));
-    setWindowModified(document_.IsModified());
+    showModified(document_.IsModified());
+}
+
+void TMainForm::showModified(bool modified) {
+    projectModified_ = modified;
+    setWindowModified(modified);
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The document area clears the main window's modified mark whenever one
+    // of its child windows closes; the mark tells of the project alone.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != projectModified_)
+        setWindowModified(projectModified_);
+    // A maximised child window adds its own title to the caption, and puts
+    // back the caption it found when it goes, which is the one of the project
+    // before when a new project closed it: the project's caption stays first.
+    if (event->type() == QEvent::WindowTitleChange && !restoringCaption_) {
+        const QString caption = titleWithMarker(document_.Caption());
+        if (!windowTitle().startsWith(caption)) {
+            const QScopedValueRollback restoring(restoringCaption_, true);
+            setWindowTitle(caption);
+        }
+    }
 }
 
 void TMainForm::restoreWindowGeometry() {

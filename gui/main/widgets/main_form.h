@@ -114,6 +114,7 @@ class TMainForm : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -147,6 +148,8 @@ class TMainForm : public QMainWindow {
     void specifyDesignControl(int control);
     void arrangeIcons();
     void updateCaption();
+    // The caption's modified mark.
+    void showModified(bool modified);
     void updateResultButtons();
     void restoreWindowGeometry();
     void saveWindowGeometry();
@@ -165,6 +168,9 @@ class TMainForm : public QMainWindow {
     // What the items of the Edit menu act on while it is open.
     EditTarget menuTarget_;
     bool shown_ = false;
+    // The project's modified state, which the caption's mark shows.
+    bool projectModified_ = false;
+    bool restoringCaption_ = false;
 };
 
 } // namespace veska

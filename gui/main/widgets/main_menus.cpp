@@ -87,8 +87,12 @@ void TMainForm::updateRecentFiles() {
         QAction* item = actions_.recent[std::size_t(k - 1)];
         const bool shown = k <= recent.count();
         item->setVisible(shown);
-        if (shown)
-            item->setText(plainText(document::RecentFiles::menuText(k, recent.entry(k), folder)));
+        if (shown) {
+            // The item's number is its access key: 1 to 9, and the 0 of 10.
+            QString text = plainText(document::RecentFiles::menuText(k, recent.entry(k), folder));
+            text.insert(k < 10 ? 0 : 1, u'&');
+            item->setText(text);
+        }
     }
     actions_.recentSeparator->setVisible(recent.count() > 0);
 }

@@ -1,8 +1,8 @@
 #include "tables/widgets/table_form.h"
 
-#include "platform/message_box.h"
 #include "platform/widgets/refusal_notice.h"
 #include "tables/column.h"
+#include "tables/comment_lines.h"
 #include "tables/grid_table.h"
 #include "tables/table_edits.h"
 #include "tables/table_item_model.h"
@@ -359,7 +359,7 @@ void TTableForm::Refresh() {
     keepCurrentCell(current.isValid() ? current.row() : 0,
                     current.isValid() ? current.column() : 0);
 
-    const QString comments = platform::shownText(table.Comments());
+    const QString comments = tables::commentLines(table.Comments());
     lblComments_->setText(comments);
     lblComments_->setVisible(!comments.isEmpty());
     const bool rowButtons = table.MinRows() != table.MaxRows();

@@ -232,6 +232,22 @@ void TDataEdit::exitCheck(bool nameField) {
         refuse(message, nameField, false);
 }
 
+void TDataEdit::selectShownValue() {
+    selectOnFocus_ = !hasFocus();
+    if (selectOnFocus_)
+        return;
+    const auto length = int(text().size());
+    setSelection(length, -length);
+}
+
+void TDataEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // A click places the cursor where it is made.
+    if (selectOnFocus_ && event->reason() != Qt::MouseFocusReason)
+        selectShownValue();
+    selectOnFocus_ = false;
+}
+
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Switching to another program or opening a menu (also from the keyboard,

@@ -59,6 +59,11 @@ class TDataEdit : public QLineEdit {
     // The text of `value` as the field shows it.
     QString valueText(long double value) const;
 
+    // Selects the value shown, from its end back to its first digit, so that
+    // what the user types replaces it: at once when the field has the focus,
+    // else when it gets it other than by a click.
+    void selectShownValue();
+
   signals:
     // Emitted whenever the field is left (or Enter is pressed), before the check.
     void exited();
@@ -66,6 +71,7 @@ class TDataEdit : public QLineEdit {
     void checked(bool valid);
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -91,6 +97,7 @@ class TDataEdit : public QLineEdit {
     int units_ = 1;
     bool loading_ = false;
     bool valid_ = false;
+    bool selectOnFocus_ = false;
     RefusalNotice* notice_;
     QString refusal_; // the message of the last failed check
     bool refusalIsError_ = false;

@@ -8,8 +8,10 @@
 #include "units/widgets/data_edit.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <cfloat>
 
@@ -167,6 +169,93 @@ TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4C
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
         deleteClosed();
         EXPECT_TRUE(closed.isNull()) << caption;
+    }
+}
+
+TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) {
+    // The value already shown in the focused field is replaced by what is
+    // typed, not joined to it ("0" and a typed 10 making 100).
+    const std::pair<ActionOf, const char*> dialogs[] = {
+        {&TMainForm::Actions::title, "the title"},
+        {&TMainForm::Actions::shaftProperties, "12"},
+        {&TMainForm::Actions::waterTable, "12"},
+        {&TMainForm::Actions::specifyShaftLength, "12"},
+        {&TMainForm::Actions::specifyDesignLoad, "12"},
+        {&TMainForm::Actions::safetyFactor, "12"},
+    };
+    const auto showsSelection = [](const QWidget& window) {
+        for (const QLineEdit* field : window.findChildren<QLineEdit*>())
+            if (field->hasSelectedText())
+                return true;
+        for (const QPlainTextEdit* memo : window.findChildren<QPlainTextEdit*>())
+            if (memo->textCursor().hasSelection())
+                return true;
+        return false;
+    };
+    const auto typedText = [](QWidget* widget) {
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
+            return field->text();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+            return memo->toPlainText();
+        return QStringLiteral("(no field)");
+    };
+    for (const auto& [open, entry] : dialogs) {
+        (actions().*open)->trigger();
+        QMdiSubWindow* dialog = activeWindow();
+        ASSERT_NE(dialog, nullptr) << entry;
+        QCoreApplication::processEvents();
+        QWidget* focused = QApplication::focusWidget();
+        // Only the field with the focus shows its value selected.
+        for (const TDataEdit* field : dialog->findChildren<TDataEdit*>()) {
+            if (field == focused)
+                continue;
+            EXPECT_FALSE(field->hasSelectedText()) << field->fieldName().toStdString();
+        }
+        QTest::keyClicks(focused, QLatin1String(entry));
+        EXPECT_EQ(typedText(focused), QLatin1String(entry)) << entry << " as the dialog opens";
+        // A click into another field places the cursor, selecting nothing.
+        for (TDataEdit* other : dialog->findChildren<TDataEdit*>()) {
+            if (other == focused || !other->isEnabled())
+                continue;
+            QTest::mouseClick(other, Qt::LeftButton);
+            EXPECT_TRUE(other->hasFocus());
+            EXPECT_FALSE(other->hasSelectedText());
+            break;
+        }
+
+        // Behind another window no selection shows, also when the dialog
+        // came back and went untouched; back, the reloaded value is replaced.
+        for (int visit = 1; visit <= 2; ++visit) {
+            QMdiSubWindow* other = activateOther();
+            EXPECT_FALSE(showsSelection(*dialog)) << entry << " behind another window " << visit;
+            other->close();
+            area().setActiveSubWindow(dialog);
+            QCoreApplication::processEvents();
+        }
+        focused = QApplication::focusWidget();
+        QTest::keyClicks(focused, QLatin1String(entry));
+        EXPECT_EQ(typedText(focused), QLatin1String(entry)) << entry << " as the dialog comes back";
+        dialog->close();
+        deleteClosed();
+    }
+    EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST_F(InputDialogTest, AWindowOfFixedSizeOpensAtItsSizeOverAMaximisedOne) {
+    // A maximised graph stays as it is; a dialog or table opened over it is
+    // not stretched into a maximised frame it cannot fill.
+    QMdiSubWindow* graph = activateOther();
+    graph->showMaximized();
+    const ActionOf opens[] = {&TMainForm::Actions::waterTable, &TMainForm::Actions::shaftProperties,
+                              &TMainForm::Actions::soilLayerData};
+    for (const ActionOf open : opens) {
+        (actions().*open)->trigger();
+        QCoreApplication::processEvents();
+        QMdiSubWindow* window = activeWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, graph);
+        EXPECT_FALSE(window->isMaximized()) << window->windowTitle().toStdString();
+        EXPECT_TRUE(graph->isMaximized()) << window->windowTitle().toStdString();
     }
 }
 

@@ -142,6 +142,25 @@ TEST_F(GraphWindowsTest, GraphicsItemsOpenOneMaximisedWindowPerGraph) {
 
 // The Window menu names every graph window by its graph, whatever the mouse
 // does over it; Cascade and Tile leave each large enough to read.
+TEST_F(GraphWindowsTest, ANewProjectClosesTheMaximisedGraphsAndTheCaptionNamesIt) {
+    // The graph's frame goes after the caption changed, and must not bring
+    // back the caption of the project it belonged to.
+    startOnAnalysed("clay_over_sand_en.vkd");
+    if (IsSkipped())
+        return;
+    dropDown(actions().graphics);
+    actions().graphs[6]->trigger();
+    actions().graphs[11]->trigger();
+    ASSERT_TRUE(area()->activeSubWindow()->isMaximized());
+    EXPECT_EQ(caption(),
+              QStringLiteral("VESKA 2012.7.11 - Pier[*] - [Combined Plots of Load vs Settlement]"));
+    press(Qt::Key_N);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(plotWindowCount(), 0);
+    EXPECT_EQ(caption(), QStringLiteral("VESKA 2012.7.11 - NewShaft[*]"));
+}
+
 TEST_F(GraphWindowsTest, GraphWindowsAreNamedAndKeepAUsableSizeWhenArranged) {
     startOnAnalysed("clay_over_sand_en.vkd");
     if (IsSkipped())

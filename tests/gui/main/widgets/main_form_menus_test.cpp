@@ -4,11 +4,14 @@
 #include "project/program_data.h"
 #include "tables/program_tables.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -323,6 +326,35 @@ TEST_F(MainFormTest, WindowMenuListsTheChildWindows) {
     EXPECT_FALSE(actions().windowSlots[2]->isVisible());
     actions().windowSlots[1]->trigger();
     EXPECT_EQ(form->MdiArea().activeSubWindow()->windowTitle(), QStringLiteral("Soil Layer Data "));
+}
+
+TEST_F(MainFormTest, CtrlF4ClosesTheActiveChildWindowOfEveryKind) {
+    // The elevation view of the start, then a table window (the input
+    // dialogs take the key themselves).
+    start();
+    const auto closeActive = [this] {
+        QMdiSubWindow* active = form->MdiArea().activeSubWindow();
+        EXPECT_NE(active, nullptr);
+        if (active == nullptr)
+            return;
+        // The desktop's own close keys may lack Ctrl+F4 (an X11 desktop has
+        // only Ctrl+W): the window is given those, and activated anew.
+        for (QAction* item : active->systemMenu()->actions())
+            if (item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)))
+                item->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+        form->MdiArea().setActiveSubWindow(nullptr);
+        form->MdiArea().setActiveSubWindow(active);
+        active->widget()->setFocus();
+        const QPointer<QMdiSubWindow> window = active;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::ControlModifier);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << active->windowTitle().toStdString();
+    };
+    ASSERT_EQ(form->MdiArea().subWindowList().size(), 1);
+    closeActive();
+    actions().soilLayerData->trigger();
+    closeActive();
+    EXPECT_TRUE(form->MdiArea().subWindowList().isEmpty());
 }
 
 TEST_F(MainFormTest, UpdatesComeWithThePackages) {

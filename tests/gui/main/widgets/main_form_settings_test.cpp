@@ -56,24 +56,27 @@ TEST_F(MainFormTest, SettingsAreReadAtFirstShowAndWrittenOnClose) {
         SettingsStore store;
         store.writeString(QStringLiteral("Word Processor"), QStringLiteral("/usr/bin/editor"));
         store.writeString(QStringLiteral("File1"), path(QStringLiteral("a.vkd")));
-        store.writeString(QStringLiteral("File2"), QStringLiteral("/elsewhere/b.vkd"));
+        store.writeString(QStringLiteral("File2"), QStringLiteral("/elsewhere/b&c.vkd"));
+        for (int k = 3; k <= 10; ++k)
+            store.writeString(QStringLiteral("File%1").arg(k), QStringLiteral("/f/%1.vkd").arg(k));
         ASSERT_TRUE(store.sync());
     }
     QDir::setCurrent(dir.path());
     start();
     EXPECT_EQ(document().WordProcessorPath(), QStringLiteral("/usr/bin/editor"));
-    EXPECT_EQ(document().Recent().count(), 2);
+    EXPECT_EQ(document().Recent().count(), 10);
     dropDown(actions().file);
-    EXPECT_EQ(actions().recent[0]->text(), QStringLiteral("1 a.vkd"));
-    EXPECT_EQ(actions().recent[1]->text(), QStringLiteral("2 /elsewhere/b.vkd"));
-    EXPECT_FALSE(actions().recent[2]->isVisible());
+    // The number is the item's access key; an "&" of the path is shown.
+    EXPECT_EQ(actions().recent[0]->text(), QStringLiteral("&1 a.vkd"));
+    EXPECT_EQ(actions().recent[1]->text(), QStringLiteral("&2 /elsewhere/b&&c.vkd"));
+    EXPECT_EQ(actions().recent[9]->text(), QStringLiteral("1&0 /f/10.vkd"));
     EXPECT_TRUE(actions().recentSeparator->isVisible());
 
     form->resize(900, 650);
     form->close();
     SettingsStore store;
     EXPECT_EQ(store.readString(QStringLiteral("File1")), path(QStringLiteral("a.vkd")));
-    EXPECT_EQ(store.readString(QStringLiteral("File3")), QString());
+    EXPECT_EQ(store.readString(QStringLiteral("File3")), QStringLiteral("/f/3.vkd"));
     EXPECT_FALSE(store.readString(QStringLiteral("Main Window Geometry")).isEmpty());
 
     // The next start comes back at the same size.
@@ -92,7 +95,7 @@ TEST_F(MainFormTest, OpeningWritesTheRecentListAtOnceAndReopeningTheFirstChanges
     EXPECT_EQ(SettingsStore().readString(QStringLiteral("File1")), b);
     EXPECT_EQ(SettingsStore().readString(QStringLiteral("File2")), a);
     dropDown(actions().file);
-    EXPECT_EQ(actions().recent[0]->text(), QStringLiteral("1 b.vkd"));
+    EXPECT_EQ(actions().recent[0]->text(), QStringLiteral("&1 b.vkd"));
 
     // Entry 1 opened again: the stored list stays as it is.
     SettingsStore().writeString(QStringLiteral("File2"), QStringLiteral("marker"));

@@ -206,7 +206,13 @@ TEST_F(TableFormTest, APropertyTableHasNoRowButtonsAndALongTableOpensWithTenRows
     EXPECT_FALSE(sand.BtnAdd().isVisible());
     EXPECT_FALSE(sand.Grid().verticalScrollBar()->isVisible());
     EXPECT_TRUE(sand.lblComments().isVisible());
-    EXPECT_TRUE(sand.lblComments().text().startsWith(QStringLiteral("The user may optionally")));
+    // A sentence the comment breaks over two lines reads as one, whatever
+    // the width wraps; the other lines keep their breaks.
+    const QStringList sandLines = sand.lblComments().text().split(u'\n');
+    ASSERT_EQ(sandLines.size(), 5);
+    EXPECT_TRUE(sandLines[0].startsWith(QStringLiteral("The user may optionally")));
+    EXPECT_TRUE(sandLines[4].endsWith(QStringLiteral(" will internally generate Beta for "
+                                                     "side-friction computation.")));
     EXPECT_EQ(sand.Grid().topLeft(), QStringLiteral("Location, 1=Top, 2=Bottom"));
     EXPECT_EQ(sand.Grid().Model().captionLines(0),
               (QStringList{QStringLiteral("Total Unit Weight"), QStringLiteral("  (lbs/ft^3)  ")}));
@@ -484,7 +490,8 @@ TEST_F(TableFormTest, LrfdShowsTheTwoResistanceFactorColumnsAndItsComment) {
     EXPECT_EQ(layers.View().displayedColumns, 7);
     EXPECT_FALSE(layers.Grid().horizontalScrollBar()->isVisible());
     EXPECT_GT(layers.Frame()->width(), asdWidth);
-    EXPECT_TRUE(layers.lblComments().text().contains(QStringLiteral("LRFD Resistance Factors")));
+    EXPECT_TRUE(layers.lblComments().text().contains(
+        QStringLiteral("\nLRFD Resistance Factors\n\u00b7 Options for entering")));
 
     click(layers, 0, 6);
     type(QStringLiteral("0.45"));
@@ -718,6 +725,28 @@ TEST_F(TableFormTest, NestedWindowsAreRetitledWithTheirRowAndModalWhenTheirHolde
     EXPECT_TRUE(nestedWasModal);
     EXPECT_FALSE(D().WindowOpen());
     deleteLaterNow();
+}
+
+TEST_F(TableFormTest, ClosingATableWindowKeepsTheCaptionsModifiedMark) {
+    // The document area clears the main window's mark as a child closes.
+    TTableForm& layers = openLayers();
+    click(layers, 0, lc::depth);
+    type(QStringLiteral("12"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(form->isWindowModified());
+    closeWindow(openLayerData(layers, 0));
+    deleteLaterNow();
+    EXPECT_TRUE(form->isWindowModified());
+    closeWindow(layers);
+    deleteLaterNow();
+    EXPECT_TRUE(form->isWindowModified());
+    // Saved, the mark goes, and a closing window does not bring it back.
+    dialogs.saveAnswers.append(path(QStringLiteral("marked.vkd")));
+    actions().saveAs->trigger();
+    ASSERT_FALSE(form->isWindowModified());
+    closeWindow(openLayerData(openLayers(), 0));
+    deleteLaterNow();
+    EXPECT_FALSE(form->isWindowModified());
 }
 
 TEST_F(TableFormTest, NewProjectClosesTheTableWindows) {
