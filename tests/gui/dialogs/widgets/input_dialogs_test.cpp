@@ -144,7 +144,7 @@ TEST_F(InputDialogTest, FieldsLoadTheProjectInEnglishAndReadItAgainInSi) {
 }
 
 TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4ClosesIt) {
-    const std::pair<ActionOf, const char*> dialogs[] = {
+    const std::pair<ActionOf, const char*> opened[] = {
         {&TMainForm::Actions::title, "Project Title"},
         {&TMainForm::Actions::shaftProperties, "Drilled-Shaft Properties"},
         {&TMainForm::Actions::waterTable, "Water Table"},
@@ -175,7 +175,7 @@ TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4C
 TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) {
     // The value already shown in the focused field is replaced by what is
     // typed, not joined to it ("0" and a typed 10 making 100).
-    const std::pair<ActionOf, const char*> dialogs[] = {
+    const std::pair<ActionOf, const char*> opened[] = {
         {&TMainForm::Actions::title, "the title"},
         {&TMainForm::Actions::shaftProperties, "12"},
         {&TMainForm::Actions::waterTable, "12"},
@@ -199,7 +199,7 @@ TEST_F(InputDialogTest, TypingAsADialogOpensOrComesBackReplacesTheValueItShows) 
             return memo->toPlainText();
         return QStringLiteral("(no field)");
     };
-    for (const auto& [open, entry] : dialogs) {
+    for (const auto& [open, entry] : opened) {
         (actions().*open)->trigger();
         QMdiSubWindow* dialog = activeWindow();
         ASSERT_NE(dialog, nullptr) << entry;
