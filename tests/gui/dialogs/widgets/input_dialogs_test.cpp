@@ -144,7 +144,7 @@ TEST_F(InputDialogTest, FieldsLoadTheProjectInEnglishAndReadItAgainInSi) {
 }
 
 TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4ClosesIt) {
-    const std::pair<ActionOf, const char*> opened[] = {
+    const std::pair<ActionOf, const char*> dialogs[] = {
         {&TMainForm::Actions::title, "Project Title"},
         {&TMainForm::Actions::shaftProperties, "Drilled-Shaft Properties"},
         {&TMainForm::Actions::waterTable, "Water Table"},
