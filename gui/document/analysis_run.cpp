@@ -1,8 +1,8 @@
-#include "graphs/plot_data_reader.h"
 #include "document/file_title.h"
 #include "document/project_document.h"
 #include "document/run_completion.h"
 #include "document/run_file_list.h"
+#include "graphs/plot_data_reader.h"
 #include "platform/busy_cursor.h"
 #include "platform/decimal_separator.h"
 #include "platform/message_box.h"
@@ -86,7 +86,17 @@ bool clearEarlierPlotData(const QString& path) {
 QString ProjectDocument::AnalysisLibraryPath() const {
     if (!analysisLibraryPath_.isEmpty())
         return analysisLibraryPath_;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(libraryFileName);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(libraryFileName);
+#ifdef VESKA_INSTALLED_CALC_LIBRARY
+    // Installed, the library lies in VESKA's private folder, at a path the
+    // build gives relative to the program's folder.
+    const QString installed =
+        QDir::cleanPath(programFolder.filePath(QStringLiteral(VESKA_INSTALLED_CALC_LIBRARY)));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return installed;
+#endif
+    return beside;
 }
 
 bool ProjectDocument::SaveBeforeRun() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graphs/program_graphs.h"
 #include "document/recent_files.h"
+#include "graphs/program_graphs.h"
 #include "project/program_data.h"
 #include "tables/program_tables.h"
 #include "tables/table_registry.h"
@@ -111,7 +111,8 @@ class ProjectDocument : public QObject {
     // how it ended and loads the results (analysis_run.cpp).
     void RunAnalysis();
     // The computation library the run loads: libveskacalc.so beside the
-    // program unless another path was set.
+    // program (a build folder), else the one of the installed layout, unless
+    // another path was set.
     QString AnalysisLibraryPath() const;
     void SetAnalysisLibraryPath(const QString& path) { analysisLibraryPath_ = path; }
     void EditInputText();
