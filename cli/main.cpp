@@ -3,6 +3,7 @@
 #include "run_command.h"
 #include "run_statuses.h"
 #include "usage.h"
+#include "verify/verify_command.h"
 
 #include "results_program.h"
 
@@ -22,7 +23,8 @@ void printHelp(std::ostream& out) {
            "          beside it\n"
            "  batch   analyse many projects in parallel and sum up their results\n"
            "  export  a project's result rows and load-settlement curves as CSV or JSON\n"
-           "  plot    a result graph or the shaft elevation as a PNG, SVG or PDF file\n";
+           "  plot    a result graph or the shaft elevation as a PNG, SVG or PDF file\n"
+           "  verify  run the verification cases against published examples\n";
 #ifndef VESKA_WITH_PROGRAM_LIBRARY
     out << "          (export and plot are not in this build: it was made without Qt 6)\n";
 #endif
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
         return runCommand(argc, argv);
     if (command == "batch")
         return batchCommand(argc, argv);
+    if (command == "verify")
+        return verifyCommand(argc, argv);
     if (command == "export" || command == "plot")
         return runResultsProgram(argv);
     if (command.empty())

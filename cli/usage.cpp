@@ -16,10 +16,13 @@ const char* commandUsage(const std::string& command) {
     if (command == "plot")
         return "Usage: veska plot PROJECT.vkd --graph NAME --out FILE.png|FILE.svg|FILE.pdf\n"
                "                  [--size WxH] [--dpi N] [--layers]\n";
+    if (command == "verify")
+        return "Usage: veska verify [--json|--markdown] [--cases DIR] [--keep] [CASE...]\n";
     return "Usage: veska run PROJECT.vkd\n"
            "       veska batch [-j N] PROJECT.vkd... | FOLDER...\n"
            "       veska export PROJECT.vkd --csv|--json [-o FILE]\n"
            "       veska plot PROJECT.vkd --graph NAME --out FILE [--size WxH] [--dpi N]\n"
+           "       veska verify [--json|--markdown] [CASE...]\n"
            "       veska COMMAND --help\n"
            "       veska --help\n";
 }

@@ -13,7 +13,7 @@ _veska() {
     command="${COMP_WORDS[1]}"
 
     if [[ ${COMP_CWORD} -eq 1 ]]; then
-        COMPREPLY=($(compgen -W "run batch export plot --help" -- "${cur}"))
+        COMPREPLY=($(compgen -W "run batch export plot verify --help" -- "${cur}"))
         return
     fi
 
@@ -72,7 +72,34 @@ _veska() {
             _veska_files vkd
         fi
         ;;
+    verify)
+        if [[ "${prev}" == --cases ]]; then
+            COMPREPLY=($(compgen -d -- "${cur}"))
+            compopt -o filenames 2>/dev/null
+            return
+        fi
+        if [[ "${cur}" == -* ]]; then
+            COMPREPLY=($(compgen -W "--json --markdown --cases --keep --help" -- "${cur}"))
+        else
+            COMPREPLY=($(compgen -W "$(_veska_cases)" -- "${cur}"))
+        fi
+        ;;
     esac
+}
+
+# The names of the verification cases: of the folder after --cases, else of
+# VESKA_VERIFICATION_DIR, else the one beside the veska on the PATH.
+_veska_cases() {
+    local folder="${VESKA_VERIFICATION_DIR:-}" i program case
+    for ((i = 2; i < ${#COMP_WORDS[@]} - 1; i++)); do
+        [[ "${COMP_WORDS[i]}" == --cases ]] && folder="${COMP_WORDS[i + 1]}"
+    done
+    if [[ -z "${folder}" ]] && program=$(command -v "${COMP_WORDS[0]}" 2>/dev/null); then
+        folder="$(dirname "${program}")/../share/veska/verification"
+    fi
+    for case in "${folder}"/*.case; do
+        [[ -f "${case}" ]] && basename "${case}" .case
+    done
 }
 
 # Folders, and files whose extension (any case) is one of `$1` (alternatives

@@ -22,9 +22,14 @@ expect() {
     fi
 }
 
-expect "$(complete_words veska '')" "run batch export plot --help"
+expect "$(complete_words veska '')" "run batch export plot verify --help"
 expect "$(complete_words veska export p.vkd --j)" "--json"
 expect "$(complete_words veska batch --j)" "--jobs"
+expect "$(complete_words veska verify --m)" "--markdown"
+cases_folder=$(mktemp -d)
+trap 'rm -rf "$cases_folder"' EXIT
+touch "$cases_folder/das-12-4.case" "$cases_folder/das-12-3.case" "$cases_folder/das-12-3.vkd"
+expect "$(complete_words veska verify --cases "$cases_folder" das-12-)" "das-12-3 das-12-4"
 listed=$("$veska" plot --help | sed -n 's/^      \([a-z][a-z-]*\) .*/\1/p' | sort | tr '\n' ' ')
 offered=$(complete_words veska plot p.vkd --graph '' | tr ' ' '\n' | sort | tr '\n' ' ')
 expect "$offered" "$listed"

@@ -1,9 +1,9 @@
+#include "document/file_title.h"
 #include "graphs/graph_painter.h"
 #include "graphs/widgets/plot_dialogs.h"
 #include "graphs/widgets/plot_form.h"
 #include "graphs/widgets/plot_legend_box.h"
 #include "graphs/widgets/save_attributes_dialog.h"
-#include "document/file_title.h"
 #include "main_form_fixture_test.h"
 #include "units/widgets/data_edit.h"
 
