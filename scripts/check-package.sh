@@ -13,12 +13,12 @@ set -euo pipefail
 
 failures=0
 check() { # description, command...
-    local description="$1"
+    local description="$1" start=$SECONDS
     shift
     if "$@"; then
-        echo "OK    $description"
+        echo "OK    $description ($((SECONDS - start)) s)"
     else
-        echo "FAIL  $description"
+        echo "FAIL  $description ($((SECONDS - start)) s)"
         failures=$((failures + 1))
     fi
 }
@@ -212,7 +212,11 @@ files_left() { # lists the package's files that are still there (folders of othe
 }
 check "apt-get remove veska" apt-get remove -y -qq veska
 check "no file of the package is left after apt-get remove" test -z "$(files_left)"
+# Removed, a package without configuration files is gone for dpkg: purge is
+# tried on the package installed again.
+check "apt-get install it again" apt-get install -y -qq "$local_deb"
 check "apt-get purge veska" apt-get purge -y -qq veska
+check "no file of the package is left after apt-get purge" test -z "$(files_left)"
 check "dpkg knows nothing of veska after the purge" \
     bash -c '! dpkg-query -W -f="\${Status}" veska 2>/dev/null | grep -q .'
 check "the desktop's file-type database forgot the project type" \
