@@ -2,7 +2,7 @@
 // output files) of each bundled example. bench/callgrind-count.sh gives the
 // instruction count of the large one, a figure that does not depend on the
 // machine's load.
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -14,8 +14,9 @@ namespace veska::cli {
 RunFiles resultFilesOf(const std::filesystem::path& project);
 
 // Runs the project with its console stream on `console`; failures of the
-// files are named on standard error. Returns the run's status; a console
-// that cannot be written completely fails the run with status 6.
+// files are named on standard error. Returns the run's status, which is
+// recorded beside the results (status_record.h); a console that cannot be
+// written completely fails the run with status 6.
 int runProjectBeside(const std::filesystem::path& project, std::ostream& console);
 
 int runCommand(int argc, char** argv);

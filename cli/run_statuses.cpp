@@ -1,41 +1,56 @@
 #include "run_statuses.h"
 
-#include "entry/run_status.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
 
 #include <ostream>
+#include <sstream>
 
 namespace veska::cli {
 
-std::string statusWords(int status) {
-    switch (status) {
-    case kStatusOk:
-        return "ok";
-    case kStatusDesignLoadNotReached:
-        return "design load not reached";
-    case kInputErrorStatus:
-        return "project not analysed";
-    case kStatusBeyondStrengthCurve:
-        return "tip beyond the strength curve";
-    case kStatusNotConverged:
-        return "settlement did not converge";
-    case kStatusOutputFailed:
-        return "results not written";
-    default:
-        return "status " + std::to_string(status);
+namespace {
+
+// Writes "  N   meaning" with the meaning wrapped at `width` columns under its
+// first word.
+void printRow(std::ostream& out, const std::string& status, const std::string& meaning) {
+    constexpr std::size_t width = 79;
+    const std::string indent(6, ' ');
+    std::string line = "  " + status;
+    line.resize(indent.size(), ' ');
+    std::size_t filled = line.size();
+    std::istringstream words(meaning);
+    bool first = true;
+    for (std::string word; words >> word;) {
+        if (!first && filled + 1 + word.size() > width) {
+            line += "\n" + indent;
+            filled = indent.size();
+            first = true;
+        }
+        if (!first) {
+            line += ' ';
+            ++filled;
+        }
+        line += word;
+        filled += word.size();
+        first = false;
     }
+    out << line << '\n';
+}
+
+} // namespace
+
+std::string statusWords(int status) {
+    const StatusMeaning* entry = findStatusMeaning(status);
+    return entry != nullptr ? entry->words : "status " + std::to_string(status);
 }
 
 void printStatusTable(std::ostream& out) {
-    out << "  0   the run reported no error\n"
-           "  2   no diameter reaches the design load (NEED ANOTHER SOIL LAYER)\n"
-           "  3   the project file could not be read or does not follow its layout, or\n"
-           "      a result file would replace the project (nothing is written then)\n"
-           "  4   the shaft tip lies beyond the extent of the input strength curve\n"
-           "  5   a load-settlement iteration did not converge\n"
-           "  6   a result file could not be written completely (it keeps its previous\n"
-           "      content)\n"
-           "  64  a wrong command line (nothing runs)\n";
+    for (const StatusMeaning& entry : kStatusMeanings) {
+        if (entry.ofRun) {
+            printRow(out, std::to_string(entry.status), entry.meaning);
+        }
+    }
+    printRow(out, std::to_string(usageErrorStatus), "a wrong command line (nothing runs)");
 }
 
 } // namespace veska::cli

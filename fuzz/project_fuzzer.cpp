@@ -9,7 +9,8 @@
 // Half of the mutations replace one number of the project by an odd value
 // (zero, negative, huge, tiny, a type code, an angle): byte mutations rarely
 // hit the numeric corners that the formulas have.
-#include "entry/veska.h"
+#include "output_scan.h"
+#include "veskacalc/veska.h"
 
 #include <array>
 #include <cstddef>
@@ -37,129 +38,6 @@ namespace {
 constexpr double kMaxRunSeconds = 5.0;
 
 std::filesystem::path workDir;
-
-// The whole file in one read: run notes can be large.
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::string text(file ? static_cast<std::size_t>(file.tellg()) : 0, '\0');
-    file.seekg(0);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    return text;
-}
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// Words the layout writer and the C++ library write for non-finite values.
-bool isNonFiniteWord(std::string_view word) {
-    static constexpr std::array<std::string_view, 8> kWords = {
-        "NaN", "nan", "NAN", "Inf", "inf", "INF", "Infinity", "infinity"};
-    for (std::string_view w : kWords) {
-        if (word == w) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The line of `text` that holds position `at`, without its line end; `end`
-// is set to the position of that line end. The checks below only look at
-// lines that hold what they search for, found by the library's searches:
-// run notes can be hundreds of megabytes.
-std::string_view lineAround(std::string_view text, std::size_t at, std::size_t& end) {
-    const std::size_t before = text.rfind('\n', at);
-    const std::size_t start = before == std::string_view::npos ? 0 : before + 1;
-    end = text.find('\n', at);
-    if (end == std::string_view::npos) {
-        end = text.size();
-    }
-    return text.substr(start, end - start);
-}
-
-// True when `line` holds a non-finite word outside double quotes (input
-// errors quote the text they found) and is not the echo of the title.
-bool lineHasNonFinite(std::string_view line, std::string_view title) {
-    // An input error ends with the word it found, quoted as read: that word
-    // may hold quotes of its own.
-    if (line.rfind("ERROR: project file line", 0) == 0) {
-        line = line.substr(0, line.find(", found \""));
-    }
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size();) {
-        if (line[i] == '"') {
-            quoted = !quoted;
-            ++i;
-            continue;
-        }
-        if (!isLetter(line[i])) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < line.size() && isLetter(line[j])) {
-            ++j;
-        }
-        if (!quoted && isNonFiniteWord(line.substr(i, j - i))) {
-            const std::size_t first = line.find_first_not_of(' ');
-            const std::string_view trimmed = line.substr(first);
-            const std::size_t last = trimmed.find_last_not_of(' ');
-            if (title.find(trimmed.substr(0, last + 1)) == std::string_view::npos) {
-                return true;
-            }
-        }
-        i = j;
-    }
-    return false;
-}
-
-// The first place of `part` in `text` from `from` on, by the C library's
-// search, which is far faster than an instrumented loop over every byte.
-std::size_t findFrom(std::string_view text, std::string_view part, std::size_t from) {
-    if (from >= text.size()) {
-        return std::string_view::npos;
-    }
-    const void* at = ::memmem(text.data() + from, text.size() - from, part.data(), part.size());
-    return at == nullptr ? std::string_view::npos
-                         : static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
-}
-
-bool hasNonFinite(std::string_view text, std::string_view title) {
-    // Every non-finite word begins with one of these.
-    for (std::string_view start : {"NaN", "nan", "NAN", "Inf", "inf", "INF"}) {
-        std::size_t end = 0;
-        for (std::size_t at = findFrom(text, start, 0); at != std::string_view::npos;
-             at = findFrom(text, start, end)) {
-            if (lineHasNonFinite(lineAround(text, at, end), title)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// True when a line of `text` holds a field filled with asterisks: an
-// asterisk outside the banners of warnings and errors, quoted input and the
-// echo of the title.
-bool hasAsteriskField(std::string_view text, std::string_view title) {
-    std::size_t end = 0;
-    for (std::size_t at = findFrom(text, "*", 0); at != std::string_view::npos;
-         at = findFrom(text, "*", end)) {
-        const std::string_view line = lineAround(text, at, end);
-        if (line.find('"') != std::string_view::npos ||
-            line.find("WARNING") != std::string_view::npos ||
-            line.find("ERROR") != std::string_view::npos ||
-            line.find("NEED ANOTHER SOIL LAYER") != std::string_view::npos) {
-            continue;
-        }
-        const std::size_t first = line.find_first_not_of(' ');
-        const std::size_t last = line.find_last_not_of(' ');
-        if (title.find(line.substr(first, last + 1 - first)) == std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
 
 void fail(const char* what) {
     std::fprintf(stderr, "veska_project_fuzzer: %s\n", what);
@@ -275,32 +153,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const std::string_view title = input.substr(0, input.find('\n'));
-    const std::string consoleText = console.str();
-    const std::string report = readFile(files.report);
-    const std::string plot = readFile(files.plot);
-    const std::string notes = readFile(files.notes);
-    const std::string detailText = std::filesystem::exists(detail) ? readFile(detail) : "";
-    const struct {
-        std::string_view text;
-        const char* name;
-    } outputs[] = {{consoleText, "the console"},
-                   {report, "the report"},
-                   {plot, "the plot data"},
-                   {notes, "the run notes"},
-                   {detailText, "TZDATA.DAT"}};
-    bool asterisks = false;
-    for (const auto& output : outputs) {
-        if (hasNonFinite(output.text, title)) {
-            fail((std::string("non-finite value in ") + output.name).c_str());
-        }
-        asterisks = asterisks || hasAsteriskField(output.text, title);
-    }
-    const bool told = notes.find("DID NOT FIT THEIR REPORT FIELD") != std::string::npos;
-    if (asterisks && !told) {
-        fail("a value printed as asterisks is not told in the run notes");
-    }
-    if (told && !asterisks) {
-        fail("the run notes tell of asterisks that no output holds");
+    veska::fuzz::ScannedOutput consoleText;
+    consoleText.text = console.str().substr(0, veska::fuzz::kScanBytes);
+    consoleText.whole = consoleText.text.size() == console.str().size();
+    const veska::fuzz::ScannedOutput report = veska::fuzz::readForScan(files.report);
+    const veska::fuzz::ScannedOutput plot = veska::fuzz::readForScan(files.plot);
+    const veska::fuzz::ScannedOutput notes = veska::fuzz::readForScan(files.notes);
+    const veska::fuzz::ScannedOutput detailText = veska::fuzz::readForScan(detail);
+    const std::array<veska::fuzz::NamedOutput, 5> outputs = {{{&consoleText, "the console"},
+                                                              {&report, "the report"},
+                                                              {&plot, "the plot data"},
+                                                              {&notes, "the run notes"},
+                                                              {&detailText, "TZDATA.DAT"}}};
+    if (const char* fault = veska::fuzz::outputFault(outputs, notes, title)) {
+        fail(fault);
     }
     return 0;
 }

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A calc_rank=([format]=0 [input]=1 [capacity]=2 [settlement]=3 [entry]=4)
+# calc/include holds the public header, which includes no stage at all.
+declare -A calc_rank=([include]=-1 [format]=0 [input]=1 [capacity]=2 [settlement]=3 [entry]=4)
 declare -A gui_rank=([platform]=0 [units]=1 [tables]=2 [project]=3 [graphs]=4 [document]=5
                      [views]=6 [dialogs]=6 [main]=7)
 

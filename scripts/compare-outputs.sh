@@ -55,7 +55,9 @@ run() {
     if [[ -f "$work/run/p.vko" ]]; then
         sed -i 's/^\( *Date: \).*\(Time: \).*$/\1(masked) \2(masked)/' "$work/run/p.vko"
     fi
-    rm -f "$work/run/p.vkd"
+    # The runner's status record (p.vks) holds checksums of the results,
+    # whose report carries the date: it is not compared.
+    rm -f "$work/run/p.vkd" "$work/run/p.vks"
     cp -r "$work/run/." "$keep/"
 }
 

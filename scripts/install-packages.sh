@@ -13,7 +13,8 @@ packages=()
 [[ $# -eq 0 ]] && packages=("${base[@]}")
 for group in "$@"; do
     case "$group" in
-    --gui) packages+=("${base[@]}" qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev) ;;
+    # poppler-utils: the tests read the text of the PDF pages the program draws.
+    --gui) packages+=("${base[@]}" qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev poppler-utils) ;;
     # dpkg-shlibdeps and file for CPack, gzip for the manual pages,
     # rsvg-convert for the PNG icons.
     --package) packages+=(dpkg-dev file gzip librsvg2-bin) ;;

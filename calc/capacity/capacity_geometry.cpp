@@ -5,7 +5,13 @@
 namespace veska {
 
 int twoBaseDiametersInFeet(float twoDb) {
-    return std::fabs(twoDb) < 1.0e6f ? static_cast<int>(std::trunc(twoDb)) : 1000000;
+    // A length whole in exact arithmetic (a 3.6-ft socket at 5/3 of its
+    // diameter is 6 ft) may come a few units of the last place short of it in
+    // 32-bit reals; the factor lets the truncation see it whole. It stays well
+    // below the 1.2E-5 by which an SI diameter of whole feet falls short of
+    // them, which is the conversion's own and stays as it is.
+    const double widened = static_cast<double>(twoDb) * (1.0 + 2.0e-6);
+    return std::fabs(widened) < 1.0e6 ? static_cast<int>(std::trunc(widened)) : 1000000;
 }
 
 ShaftGeometry shaftGeometry(const AnalysisInput& in, float D) {

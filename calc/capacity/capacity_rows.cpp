@@ -180,7 +180,8 @@ RowsEnd runRows(CapacityStage& stage) {
         if (previousTip != countedTip) {
             rockLike = 0;
             for (int I = 2; I <= previousTip && I <= kLayerEntries; ++I) {
-                if (in.ISOIL[I] > 3) {
+                // Every material after clay shale counts here, gravels too.
+                if (in.ISOIL[I] > Material::ClayShale) {
                     ++rockLike;
                 }
             }
@@ -202,8 +203,7 @@ RowsEnd runRows(CapacityStage& stage) {
         }
         if (in.ICONTROL == 2 && L >= in.DGH) {
             recordTipLayer(cap, in, tip, L, qs);
-            const int type = layerValue(in.ISOIL, tip);
-            if (type < 4 || type > 7) {
+            if (!isRockLike(layerValue(in.ISOIL, tip))) {
                 cap.settlementBounds = 3;
             }
             cap.weakRockCount = 0;

@@ -65,7 +65,7 @@ struct LayerFootRecord {
     float depth = 0.0f;  // foot depth: tip depth - BS - Hb, ft
     float fs = 0.0f;     // unit side resistance, tsf
     float qbUnit = 0.0f; // unit base resistance QBF/Ab, tsf
-    int type = 0;        // integer soil type
+    Material type = Material::None;
 };
 
 // Per layer: its first and last computed foot of the latest diameter that
@@ -75,7 +75,7 @@ struct LayerRecord {
     LayerFootRecord first;
     LayerFootRecord last;
     float tipDepth = 0.0f; // ft
-    int tipType = 0;
+    Material tipType = Material::None;
     float qsc = 0.0f; // cumulative ultimate side, tons
 };
 
@@ -130,6 +130,15 @@ struct DeepestFoot {
     long index = 0; // depth index k
 };
 
+// Feet whose input errors the run notes report (each kind is written a
+// bounded number of times).
+struct FootErrors {
+    long sandStrength = 0; // sand without blow count and friction angle
+    long unitWeight = 0;   // soil without total unit weight
+
+    bool any() const { return sandStrength > 0 || unitWeight > 0; }
+};
+
 struct CapacityState {
     // Diameter series.
     float D = 0.0f;      // current stem diameter, ft
@@ -170,7 +179,11 @@ struct CapacityState {
     int settlementBounds = 0; // 3 once a designated-length stop ends in soil; read by the plot data
     int weakRockCount = 0;    // weak-rock modulus accumulators: number of EL values
     float weakRockSum = 0.0f; // and their sum, tsf
-    float lastRockStrengthPsi = 0.0f; // concrete-limited rock strength last evaluated, lb/in2
+    // The rock strength the walk evaluated last, lb/in2: the concrete-limited
+    // value of the rock values, then the rock's own for the strong-rock base
+    // and the weak-rock rules.
+    float lastRockStrengthPsi = 0.0f;
+    FootErrors footErrors;
 };
 
 } // namespace veska

@@ -7,6 +7,7 @@
 #include "capacity/soil_resistance.h"
 #include "capacity/weak_rock.h"
 #include "format/fortran_format.h"
+#include "input/design_constants.h"
 
 #include <cmath>
 
@@ -14,21 +15,14 @@ namespace veska {
 
 namespace {
 
-bool isSoil(int type) {
-    return (type >= 1 && type <= 3) || type == 8 || type == 9;
-}
-bool isRockLike(int type) {
-    return type >= 4 && type <= 7;
-}
-
-const char* typeName(int type) {
+const char* typeName(Material type) {
     switch (type) {
-    case 4:
-    case 7:
+    case Material::StrongRockSideOrBase:
+    case Material::StrongRockSideAndBase:
         return "STRONG ROCK";
-    case 5:
+    case Material::DecomposedRock:
         return "DECOMPOSED ROCK";
-    case 6:
+    case Material::WeakRock:
         return "WEAK ROCK";
     default:
         return "ROCK";
@@ -58,10 +52,10 @@ void addIgnoredTopOverburden(const AnalysisInput& in, int I, float& sigmaV) {
     const TopBottom& g = in.GAMMA[I];
     auto porePressure = [&](float saturated) {
         if (in.WTD <= top) {
-            return 62.4f * saturated;
+            return kWaterUnitWeight * saturated;
         }
         if (top < in.WTD && in.WTD < tl) {
-            return 62.4f * (tl - in.WTD);
+            return kWaterUnitWeight * (tl - in.WTD);
         }
         return 0.0f;
     };
@@ -83,7 +77,7 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
     CapacityState& cap = stage.capacity;
     ShaftGeometry& g = cap.geo;
     DepthArrays& arrays = cap.z;
-    const int type = in.ISOIL[I];
+    const Material type = in.ISOIL[I];
     const bool uplift = in.ILOAD == 2;
 
     // Position.
@@ -115,47 +109,52 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
         cap.coef[I] = rock.coef;
         c = rock.c;
         cap.lastRockStrengthPsi = rock.qu / 144.0f;
-        if (type == 4 || type == 7) {
+        if (isStrongRock(type) || type == Material::WeakRock) {
+            // The strong-rock base and the weak-rock rules evaluate the rock's
+            // own strength after the rock values, not limited by the concrete.
+            cap.lastRockStrengthPsi = at.of(in.QUR[I]) / 144.0f;
+        }
+        if (isStrongRock(type)) {
             rockBase = strongRockBase(at.of(in.QUR[I]), at.of(in.CS[I]), at.of(in.DISCT[I]), rock.B,
                                       type, rock.qu);
         }
     }
     float phi = phiDeg * in.PI / 180.0f;
-    if (type == 1 && N < 0.001f && phi < 0.001f) {
-        writeSandStrengthError(stage.streams);
+    if (type == Material::Sand && N < 0.001f && phi < 0.001f) {
+        writeSandStrengthError(stage.streams, cap.footErrors.sandStrength);
     }
-    if ((type == 1 || type == 2 || type == 3 || type == 5) && gamma < 50.0f) {
-        writeUnitWeightError(stage.streams);
+    if (needsUnitWeight(type) && gamma < 50.0f) {
+        writeUnitWeightError(stage.streams, cap.footErrors.unitWeight);
     }
 
     // Effective stress after one foot of soil.
-    cap.sigmaV += in.WTD < z ? gamma - 62.4f : gamma;
+    cap.sigmaV += in.WTD < z ? gamma - kWaterUnitWeight : gamma;
     cap.sigmaLayer[I] = cap.sigmaV;
 
     // Raw side value and the rules that replace it.
-    if ((type == 5 || type == 6) && in.ICONTROL == 1) {
+    if (isWeakOrDecomposedRock(type) && in.ICONTROL == 1) {
         in.DGH = (in.DEPTH[I] + in.DEPTH[I - 1]) / 2.0f + in.TOPLENG;
     }
     cap.fraw = std::tan(phi) * cap.sigmaV + c;
-    const bool betaType = (type == 1 && in.ICOEF[I] >= 2.0f) || type == 8 || type == 9;
-    if (type == 1 && !betaType && phi < 0.00001f) {
+    const bool betaType = (type == Material::Sand && in.ICOEF[I] >= 2.0f) || isGravelly(type);
+    if (type == Material::Sand && !betaType && phi < 0.00001f) {
         phiDeg = frictionAngleFromBlowCounts(N, cap.sigmaV / 144.0f);
         phi = phiDeg * in.PI / 180.0f;
         cap.fraw = std::tan(phi) * cap.sigmaV + c;
     }
     cap.phiLayer[I] = phi;
-    if (type == 2 && c < 0.00001f) {
+    if (type == Material::Clay && c < 0.00001f) {
         cap.fraw = 0.1f * N * 2000.0f;
         writeClayBlowCountWarning(stage.streams);
-    } else if (type == 3 && c < 0.00001f) {
+    } else if (type == Material::ClayShale && c < 0.00001f) {
         cap.fraw = N * 2000.0f / 53.0f;
-    } else if (type == 5) {
+    } else if (type == Material::DecomposedRock) {
         const DecomposedRockFoot r =
             decomposedRockFoot(cap.sigmaV, midLayerStress(in, I), z, in.DGH, N, rock.B, in.DSTART);
         missing = r.missing;
         cap.fraw = r.fraw;
         cap.QBF = r.qbf;
-    } else if (type == 6) {
+    } else if (type == Material::WeakRock) {
         const WeakRockFoot r =
             weakRockFoot(in, I, at, cap.dRatio, cap.weakRockCount, cap.weakRockSum);
         missing = r.missing;
@@ -185,7 +184,7 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
             cap.fs = betaUnitSide(type, cap.sigmaV, gamma, in.WTD, z, cap.coef[I], uplift, in.RCYCL,
                                   sigmaMid);
             cap.sigmaLayer[I] = sigmaMid;
-        } else if (type == 5 || type == 6) {
+        } else if (isWeakOrDecomposedRock(type)) {
             cap.fs = f / 2000.0f;
         } else {
             cap.fs = f * cap.coef[I] / 2000.0f;
@@ -200,13 +199,13 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
         cap.QSC += p * cap.fs;
         cap.QSLC += p * cap.fs * in.LRFDS[I];
     }
-    if (type == 6 && !cap.weakRockSeen) {
+    if (type == Material::WeakRock && !cap.weakRockSeen) {
         cap.weakRockSeen = true;
         cap.sideAboveSocket = cap.QSC;
     }
 
     // Base resistance of the foot.
-    if (type == 2 || type == 3) {
+    if (isCohesive(type)) {
         const bool cohesionGiven = in.CU[I].top > 0.00001f || in.CU[I].bottom > 0.00001f;
         const float su = cohesionGiven ? c / 2000.0f : N / 10.0f;
         float nc = at.of(in.NC[I]);
@@ -214,9 +213,9 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
             nc = in.IDEFNC == 1 ? depthStrengthNc(c, zt / g.Db) : 0.0f;
         }
         cap.QBF = clayBase(type, su, nc, z, g.Db, g.Ab);
-    } else if (type == 1 || type == 8 || type == 9) {
+    } else if (isGranular(type)) {
         cap.QBF = sandBase(in.PHI[I].bottom > 0.00001f, phiDeg, N, z, g.Db, g.Ab, in.ISANDTIP);
-    } else if (type == 4 || type == 7) {
+    } else if (isStrongRock(type)) {
         // An undefined socket rule gives no base; the socket area still
         // stands for the deeper feet when the diameter gives one.
         cap.QBF = rockBase.qbf;
@@ -255,7 +254,7 @@ void walkFoot(CapacityStage& stage, int I, float z, float dz, float h) {
     record.qsc = cap.QSC;
     cap.deepest = DeepestFoot{z, cap.sigmaV, dz, I, k};
 
-    if (type == 4 || type == 7) {
+    if (isStrongRock(type)) {
         cap.geo.N2 = twoBaseDiametersInFeet(2.0f * std::sqrt(g.Ab / 0.7854f));
     }
     if (cap.QSC < 1e-10f) {

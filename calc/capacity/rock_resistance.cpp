@@ -1,15 +1,12 @@
 #include "capacity/rock_resistance.h"
 
+#include "input/design_constants.h"
+
 #include <cmath>
 
 namespace veska {
 
-namespace {
-constexpr float kPi = 3.1416f;
-constexpr float kPa = 2115.7f;
-} // namespace
-
-RockValues rockValues(float qur, float qucon, float bds, float dRatio, int type, int iload,
+RockValues rockValues(float qur, float qucon, float bds, float dRatio, Material type, int iload,
                       float pi) {
     RockValues v;
     v.qu = qur;
@@ -25,13 +22,13 @@ RockValues rockValues(float qur, float qucon, float bds, float dRatio, int type,
         v.c = 144.0f * std::sqrt(v.qu / 144.0f);
         v.coef = 2.5f;
     }
-    if (type == 4 && iload == 1 && v.qu > 144000.0f) {
+    if (type == Material::StrongRockSideOrBase && iload == 1 && v.qu > kStrongRockLimit) {
         v.c = 0.0f;
     }
     return v;
 }
 
-StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B, int type,
+StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B, Material type,
                               float quLimited) {
     StrongRockBase b;
     const float area = 0.7854f * (B * B);
@@ -54,7 +51,7 @@ StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B
     }
     const float ksp = (3.0f + spacing / B) / (10.0f * std::sqrt(joint));
     b.qbf = 3.0f * ksp * (qur / 2000.0f) * 0.7854f * (B * B);
-    if (type == 4 && quLimited <= 144000.0f) {
+    if (type == Material::StrongRockSideOrBase && quLimited <= kStrongRockLimit) {
         b.qbf = 0.0f;
     }
     return b;
@@ -71,7 +68,7 @@ float midLayerStress(const AnalysisInput& in, int I) {
     sigma += (in.DEPTH[I] - in.TOPDEP[I]) * (in.GAMMA[I].top + in.GAMMA[I].bottom) / 4.0f;
     const float zmid = in.DEPTH[I] - (in.DEPTH[I] - in.TOPDEP[I]) / 2.0f;
     if (in.WTD <= zmid) {
-        sigma -= 62.4f * (zmid - in.WTD);
+        sigma -= kWaterUnitWeight * (zmid - in.WTD);
     }
     return sigma;
 }
@@ -88,9 +85,10 @@ DecomposedRockFoot decomposedRockFoot(float sigmaV, float sigmaMid, float z, flo
         r.missing = "BLOW COUNT";
         return r;
     }
-    r.ocr = 0.2f * n60 * kPa / r.sigma;
-    const float phi = std::atan(std::pow(n60 / (12.2f + 20.3f * r.sigma / kPa), 0.34f));
-    r.phiDeg = phi * 180.0f / kPi;
+    r.ocr = 0.2f * n60 * kRockAtmosphericPressure / r.sigma;
+    const float phi =
+        std::atan(std::pow(n60 / (12.2f + 20.3f * r.sigma / kRockAtmosphericPressure), 0.34f));
+    r.phiDeg = phi * 180.0f / kRockPi;
     const float s = std::sin(phi);
     r.ko = (1.0f - s) * std::pow(r.ocr, s);
     r.fraw = r.sigma * r.ko * std::tan(0.75f * phi);
@@ -98,7 +96,7 @@ DecomposedRockFoot decomposedRockFoot(float sigmaV, float sigmaMid, float z, flo
         B = dstart;
     }
     r.qb = 2.1459f * r.sigma * std::pow(r.ocr, 0.8f);
-    r.qbf = r.qb * kPi * (B * B) / 4.0f / 2000.0f;
+    r.qbf = r.qb * kRockPi * (B * B) / 4.0f / 2000.0f;
     return r;
 }
 

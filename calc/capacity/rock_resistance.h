@@ -15,7 +15,7 @@ struct RockValues {
     float perimeter = 0.0f;
 };
 
-RockValues rockValues(float qur, float qucon, float bds, float dRatio, int type, int iload,
+RockValues rockValues(float qur, float qucon, float bds, float dRatio, Material type, int iload,
                       float pi);
 
 struct StrongRockBase {
@@ -29,7 +29,7 @@ struct StrongRockBase {
 // without area or a joint term 1 + 300 thickness/spacing not above 0 leaves
 // the rule undefined: no base resistance, the socket area as the diameter
 // gives it.
-StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B, int type,
+StrongRockBase strongRockBase(float qur, float spacing, float thickness, float B, Material type,
                               float quLimited);
 
 // Effective stress at the middle of layer I from the total unit weights of the

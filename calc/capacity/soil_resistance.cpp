@@ -4,6 +4,7 @@
 #include "format/fortran_format.h"
 #include "format/run_streams.h"
 #include "input/computed_side_coefficient.h"
+#include "input/design_constants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ float frictionAngleFromBlowCounts(float N, float p) {
 }
 
 SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, float previous,
-                                    bool computedDefaults, float icoef, int type, float z,
+                                    bool computedDefaults, float icoef, Material type, float z,
                                     float N) {
     SideCoefficient r;
     r.value = previous;
@@ -92,8 +93,9 @@ SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, floa
         return r;
     }
     r.value =
-        computedSideCoefficient(r.value, type == 1 && icoef > 1.0f, type == 8, type == 9, z, N);
-    r.blowCountWarning = (type == 8 || type == 9) && N <= 25.0f;
+        computedSideCoefficient(r.value, type == Material::Sand && icoef > 1.0f,
+                                type == Material::GravellySand, type == Material::Gravel, z, N);
+    r.blowCountWarning = isGravelly(type) && N <= 25.0f;
     return r;
 }
 
@@ -126,10 +128,10 @@ float largeBaseReduction(float su, float z, float Db) {
     return rf > 1.0f ? 1.0f : rf;
 }
 
-float clayBase(int type, float su, float nc, float z, float Db, float Ab) {
+float clayBase(Material type, float su, float nc, float z, float Db, float Ab) {
     const float rf = largeBaseReduction(su, z, Db);
     float qb = su * nc;
-    if (type == 2 && qb > 40.0f) {
+    if (type == Material::Clay && qb > 40.0f) {
         qb = 40.0f;
     }
     return Ab * qb * rf;
@@ -170,15 +172,15 @@ float sandBase(bool phiMethod, float phiDeg, float N, float z, float Db, float A
     return qbf;
 }
 
-float betaUnitSide(int type, float sigmaV, float gamma, float wtd, float z, float beta, bool uplift,
-                   float rcycl, float& sigmaMid) {
-    sigmaMid = wtd < z ? sigmaV - (gamma - 62.4f) / 2.0f : sigmaV - gamma / 2.0f;
+float betaUnitSide(Material type, float sigmaV, float gamma, float wtd, float z, float beta,
+                   bool uplift, float rcycl, float& sigmaMid) {
+    sigmaMid = wtd < z ? sigmaV - (gamma - kWaterUnitWeight) / 2.0f : sigmaV - gamma / 2.0f;
     float f = sigmaMid / 2000.0f;
     if (uplift) {
         f = f * rcycl;
     }
     float fs = f * beta;
-    if ((type == 1 || type == 8) && fs > 2.1f) {
+    if ((type == Material::Sand || type == Material::GravellySand) && fs > 2.1f) {
         fs = 2.1f;
     }
     return fs;
@@ -194,7 +196,10 @@ void writeBlowCountWarning(RunStreams& streams) {
     streams.toNotes(text);
 }
 
-void writeSandStrengthError(RunStreams& streams) {
+void writeSandStrengthError(RunStreams& streams, long& written) {
+    if (written++ >= kFootErrorBannerLimit) {
+        return;
+    }
     static const fmt::Layout kError(
         "(/,/,'*********************ERROR**********************',/,"
         "'PLEASE INPUT EITHER THE N-VALUE FROM STANDARD PENETRATION "
@@ -202,7 +207,10 @@ void writeSandStrengthError(RunStreams& streams) {
     streams.toNotes(kError.write());
 }
 
-void writeUnitWeightError(RunStreams& streams) {
+void writeUnitWeightError(RunStreams& streams, long& written) {
+    if (written++ >= kFootErrorBannerLimit) {
+        return;
+    }
     static const fmt::Layout kError(
         "(/,/,'*********************ERROR**********************',/,"
         "'PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM',/,"

@@ -23,7 +23,8 @@ struct SideCoefficient {
 // layer, `previous` the value at the layer's previous foot, z the foot's
 // depth (ft), N the blow count at the foot.
 SideCoefficient soilSideCoefficient(const TopBottom& coef, FootPosition at, float previous,
-                                    bool computedDefaults, float icoef, int type, float z, float N);
+                                    bool computedDefaults, float icoef, Material type, float z,
+                                    float N);
 
 // Nc from the depth ratio r = tip depth / base diameter and the cohesion c in lb/ft2.
 float depthStrengthNc(float c, float r);
@@ -32,7 +33,7 @@ float depthStrengthNc(float c, float r);
 float largeBaseReduction(float su, float z, float Db);
 
 // Base resistance of clay (type 2) or clay shale (3), tons.
-float clayBase(int type, float su, float nc, float z, float Db, float Ab);
+float clayBase(Material type, float su, float nc, float z, float Db, float Ab);
 
 // Base resistance of sand, gravelly sand or gravel, tons. phiMethod: the
 // layer's bottom friction angle is given.
@@ -40,13 +41,19 @@ float sandBase(bool phiMethod, float phiDeg, float N, float z, float Db, float A
 
 // Unit side resistance of a beta-type layer, tsf. sigmaMid receives the stress
 // at the middle of the foot.
-float betaUnitSide(int type, float sigmaV, float gamma, float wtd, float z, float beta, bool uplift,
-                   float rcycl, float& sigmaMid);
+float betaUnitSide(Material type, float sigmaV, float gamma, float wtd, float z, float beta,
+                   bool uplift, float rcycl, float& sigmaMid);
 
 // Messages of the soil rules.
 void writeBlowCountWarning(RunStreams& streams);     // report and notes
-void writeSandStrengthError(RunStreams& streams);    // notes
-void writeUnitWeightError(RunStreams& streams);      // notes
 void writeClayBlowCountWarning(RunStreams& streams); // report
+
+// The errors of a foot whose input is missing, to the notes. Each kind is
+// written at most this many times in a run, so that a small project cannot
+// fill a disk with them; the run's status tells of them all the same.
+constexpr long kFootErrorBannerLimit = 100;
+// `written` counts the calls of the kind in the run, each one.
+void writeSandStrengthError(RunStreams& streams, long& written);
+void writeUnitWeightError(RunStreams& streams, long& written);
 
 } // namespace veska

@@ -27,10 +27,10 @@ SocketResult evaluateSocket(const SocketInput& in) {
     const bool smooth = smoothInterface(in.icond);
     r.M = fluidPressureFactor(in.slumpIn, in.zc);
     r.sigmaN = 150.0f * r.M * in.zc;
-    r.alpha = adhesionFactor(r.sigmaN / kPa, in.qu);
-    const float phiRc = in.angintDeg * kPi / 180.0f;
+    r.alpha = adhesionFactor(r.sigmaN / kRockAtmosphericPressure, in.qu);
+    const float phiRc = in.angintDeg * kRockPi / 180.0f;
     if (smooth) {
-        r.fa = std::tan(phiRc) * r.alpha * in.qu / std::tan(30.0f * kPi / 180.0f);
+        r.fa = std::tan(phiRc) * r.alpha * in.qu / std::tan(30.0f * kRockPi / 180.0f);
     } else {
         r.fa = 0.5f * in.qu;
     }
@@ -58,7 +58,7 @@ SocketResult evaluateSocket(const SocketInput& in) {
     }
 
     if (smooth) {
-        r.n = sideExponent(r.em * 2000.0f / r.sigmaN, in.qu / kPa);
+        r.n = sideExponent(r.em * 2000.0f / r.sigmaN, in.qu / kRockAtmosphericPressure);
     } else {
         r.n = r.sigmaN / in.qu;
     }
@@ -77,12 +77,13 @@ SocketResult evaluateSocket(const SocketInput& in) {
         r.missing = "SOCKET LENGTH FOR ITS DIAMETER";
         return r;
     }
-    r.theta = r.em * 2000.0f * r.omega * in.wt / (kPi * in.L * r.gamma * r.faPrime);
+    r.theta = r.em * 2000.0f * r.omega * in.wt / (kRockPi * in.L * r.gamma * r.faPrime);
 
     const float ek = r.em * 2.0f * 47.88f;
     const float lmm = in.L * 25.4f * 12.0f;
     if (r.gamma > 0.0f) {
-        const float bracket = 200.0f * (root - r.omega) * (1.0f + ratio) / (kPi * lmm * r.gamma);
+        const float bracket =
+            200.0f * (root - r.omega) * (1.0f + ratio) / (kRockPi * lmm * r.gamma);
         // A bracket below zero (very long sockets) has no real power: no base.
         r.q0 = bracket > 0.0f ? 0.0134f * ek * std::pow(bracket, 0.67f) * ratio / (ratio + 1.0f)
                               : 0.0f;
@@ -107,7 +108,7 @@ void socketTopAndLength(const AnalysisInput& in, int I, float dz, float& t, floa
     t = 0.0f;
     L = 0.0f;
     for (int m = 1; m <= I && m <= kLayerEntries; ++m) {
-        if (in.ISOIL[m] <= 5) {
+        if (in.ISOIL[m] <= Material::DecomposedRock) {
             continue;
         }
         if (t < 0.0001f) {

@@ -7,11 +7,9 @@
 
 #include "capacity/layer_interpolation.h"
 #include "input/analysis_input.h"
+#include "input/design_constants.h"
 
 namespace veska::weakrock {
-
-constexpr float kPi = 3.1416f;
-constexpr float kPa = 2115.7f; // atmospheric pressure, lb/ft2
 
 // Interface conditions: 1 rough/closed, 2 smooth/closed, 3 rough/open, 4 smooth/open.
 inline bool smoothInterface(int icond) {

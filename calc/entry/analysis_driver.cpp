@@ -4,9 +4,9 @@
 #include "capacity/diameter_capacity.h"
 #include "capacity/diameter_series.h"
 #include "entry/run_state.h"
-#include "entry/run_status.h"
 #include "input/input_stage.h"
 #include "settlement/settlement.h"
+#include "veskacalc/veska.h"
 
 namespace veska {
 

@@ -3,11 +3,10 @@
 #include "entry/analysis_driver.h"
 #include "entry/report_header.h"
 #include "entry/run_state.h"
-#include "entry/run_status.h"
-#include "entry/veska.h"
 #include "format/field_overflow.h"
 #include "format/fortran_format.h"
 #include "input/input_error.h"
+#include "veskacalc/veska.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -28,7 +27,7 @@ constexpr long long kMaxProjectBytes = 10LL * 1024 * 1024;
 
 // The run's files by the names their messages give them.
 struct NamedFile {
-    const char* role;
+    const char* role; // "report file"
     const std::string* path;
 };
 
@@ -40,8 +39,8 @@ std::string quoted(const std::string& path) {
 }
 
 std::string sameFileMessage(const NamedFile& file, const NamedFile& other) {
-    return std::string("the ") + file.role + " file " + quoted(*file.path) + " is also the " +
-           other.role + " file; nothing was written";
+    return std::string("the ") + file.role + " " + quoted(*file.path) + " is also the " +
+           other.role + "; nothing was written";
 }
 
 std::string unreadableProjectMessage(const std::string& path, const std::string& reason) {
@@ -98,15 +97,16 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 // Two files of the run that are one file, as a message; nothing otherwise.
-std::optional<std::string> findSameFiles(const RunFiles& files) {
-    const NamedFile all[] = {{"project", &files.project},
-                             {"report", &files.report},
-                             {"plot-data", &files.plot},
-                             {"run-notes", &files.notes},
-                             {"detail", &files.detail}};
+// The run-file list the names came from (none when `list` is empty) may be
+// read as the project, but no output may replace it.
+std::optional<std::string> findSameFiles(const RunFiles& files, const std::string& list) {
+    const NamedFile all[] = {{"project file", &files.project}, {"report file", &files.report},
+                             {"plot-data file", &files.plot},  {"run-notes file", &files.notes},
+                             {"detail file", &files.detail},   {"run-file list", &list}};
     for (std::size_t i = 0; i < std::size(all); ++i) {
         for (std::size_t j = i + 1; j < std::size(all); ++j) {
-            if (!all[i].path->empty() && !all[j].path->empty() &&
+            const bool readOnly = i == 0 && all[j].path == &list;
+            if (!readOnly && !all[i].path->empty() && !all[j].path->empty() &&
                 sameFile(*all[i].path, *all[j].path)) {
                 return sameFileMessage(all[j], all[i]);
             }
@@ -260,7 +260,7 @@ int runAnalysis(Run& run) {
 
     // Refused before any file is touched: a run must never write over its
     // own project, nor two outputs into one file.
-    if (const std::optional<std::string> same = findSameFiles(files)) {
+    if (const std::optional<std::string> same = findSameFiles(files, run.runFileList)) {
         fileError(run, *same);
         run.status = kInputErrorStatus;
         return run.status;
@@ -299,6 +299,9 @@ int runAnalysis(Run& run) {
     // The detail file of a run that ended before its last diameter.
     run.settlement.detail.write();
     finishOutputs(run, overflows.count());
+    if (run.status == kStatusOk && run.capacity.footErrors.any()) {
+        run.status = kStatusInputErrorsAtDepths;
+    }
     return run.status;
 }
 

@@ -13,7 +13,9 @@ struct Run;
 // file that does not follow its layout is reported in the run notes and the
 // report and gives status 3. An output file that cannot be created or
 // written completely gives status 6 and keeps its previous content; the run
-// notes tell it when they can, and run.errors always does. Never throws.
+// notes tell it when they can, and run.errors always does. A run that ends
+// without another status but whose notes report input errors at some feet
+// gives status 7. Never throws.
 int runAnalysis(Run& run);
 
 } // namespace veska

@@ -1,8 +1,7 @@
 // The exported C entry points. No exception crosses this boundary.
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include "entry/run_file_list.h"
-#include "entry/run_status.h"
 
 extern "C" VESKACALC_API int _IVESKA(int code) {
     if (code != 11) {

@@ -1,7 +1,7 @@
 #include "entry/report_header.h"
 
-#include "entry/veska.h"
 #include "format/fortran_format.h"
+#include "veskacalc/veska.h"
 
 #include <array>
 #include <ctime>

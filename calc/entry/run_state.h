@@ -5,10 +5,10 @@
 
 #include "capacity/capacity_state.h"
 #include "entry/report_header.h"
-#include "entry/veska.h"
 #include "format/run_streams.h"
 #include "input/analysis_input.h"
 #include "settlement/settlement_state.h"
+#include "veskacalc/veska.h"
 
 namespace veska {
 
@@ -16,6 +16,7 @@ struct Run {
     explicit Run(std::ostream& console) : streams(console), errors(&console) {}
 
     RunFiles files;
+    std::string runFileList; // the run-file list the files came from, if any
     RunStreams streams;
     std::ostream* errors; // where the failures of the run's files are told
     AnalysisInput in;

@@ -212,4 +212,10 @@ void putInteger(char* dst, long long value, int width, int minDigits) {
     putRight(dst, p, static_cast<std::size_t>(end - p), width);
 }
 
+std::string shortestText(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
 } // namespace veska::fmt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 namespace veska::fmt {
 
@@ -29,5 +30,9 @@ void putExponent(char* dst, double value, int width, int digits, Digits how);
 
 // Iw.m: at least m digits (leading zeros); m = 0 gives Iw.
 void putInteger(char* dst, long long value, int width, int minDigits);
+
+// The shortest text that reads back as `value` ("20", "15.5", "1e+20"), for
+// the values a message quotes.
+std::string shortestText(float value);
 
 } // namespace veska::fmt

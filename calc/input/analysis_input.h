@@ -7,6 +7,8 @@
 // one-based numbering lets the code read like the design's formulas.
 #pragma once
 
+#include "input/material.h"
+
 #include <array>
 #include <string>
 
@@ -65,8 +67,9 @@ struct AnalysisInput {
     int IBELL = 0;
     int IDEFNC = 0;
 
-    LayerArray<float> SOIL{};
-    LayerArray<int> ISOIL{};
+    LayerArray<float> SOIL{};          // soil type as read, a real code
+    LayerArray<Material> ISOIL{};      // its whole part: the layer's material
+    LayerArray<bool> fractionalSoil{}; // the code read has a fractional part
     LayerArray<float> DEPTH{};
     LayerArray<float> TOPDEP{};
     LayerArray<float> ICOEF{}; // read as a real: 1 K, 2 beta (1.5 gives both echo lines)
@@ -97,6 +100,14 @@ struct AnalysisInput {
     ConversionFactors conv;
 
     bool isSI() const { return UNITSYS == "SI" || UNITSYS == "si"; }
+    // The soil-type code of a layer entry as the rules on the real code see it.
+    SoilCode soilCode(int entry) const {
+        if (entry < 1 || entry > kLayerEntries) {
+            return {};
+        }
+        const auto e = static_cast<std::size_t>(entry);
+        return {ISOIL[e], fractionalSoil[e]};
+    }
 };
 
 } // namespace veska

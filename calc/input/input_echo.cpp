@@ -1,5 +1,6 @@
 #include "input/input_echo.h"
 
+#include "format/field_text.h"
 #include "format/fortran_format.h"
 #include "format/run_streams.h"
 #include "input/analysis_input.h"
@@ -45,6 +46,17 @@ void writeSurplusValuesWarning(RunStreams& streams, const SurplusValues& surplus
         layout.write({std::to_string(surplus.line), std::to_string(surplus.count), surplus.text}));
 }
 
+void writeLayerThicknessWarnings(const AnalysisInput& in, RunStreams& streams) {
+    static const fmt::Layout layout(
+        "(/,29X,'**** WARNING ****',/,5X,'LAYER',I3,' HAS NO THICKNESS: THE DEPTH AT ITS ',"
+        "'BOTTOM, ',A,', IS THE DEPTH AT ITS TOP.',/,5X,'CHECK THE DEPTHS OF THE LAYERS.')");
+    for (int entry = 2; entry <= in.NLAYER; ++entry) {
+        if (in.DEPTH[entry] == in.TOPDEP[entry]) {
+            streams.toNotes(layout.write({entry - 1, fmt::shortestText(in.DEPTH[entry])}));
+        }
+    }
+}
+
 void echoSafetyFactors(const AnalysisInput& in, RunStreams& streams) {
     if (in.IDESIGN != 2) {
         return;
@@ -62,34 +74,34 @@ void echoSoilInformationHeading(RunStreams& streams) {
 
 namespace {
 
-std::string heading(int type, int layer) {
+std::string heading(Material type, int layer) {
     switch (type) {
-    case 1: {
+    case Material::Sand: {
         static const fmt::Layout layout("(5X,'LAYER NO',I2,'----SAND')");
         return layout.write({layer});
     }
-    case 2: {
+    case Material::Clay: {
         static const fmt::Layout layout("(5X,'LAYER NO',I2,'----CLAY')");
         return layout.write({layer});
     }
-    case 3: {
+    case Material::ClayShale: {
         static const fmt::Layout layout("(5X,'LAYER NO',I2,'----CLAY SHALE')");
         return layout.write({layer});
     }
-    case 4:
-    case 7: {
+    case Material::StrongRockSideOrBase:
+    case Material::StrongRockSideAndBase: {
         static const fmt::Layout layout("(4X,'LAYER NO',I3,'----STRONG ROCK')");
         return layout.write({layer});
     }
-    case 5: {
+    case Material::DecomposedRock: {
         static const fmt::Layout layout("(4X,'LAYER NO',I3,'----DECOMPOSED ROCK')");
         return layout.write({layer});
     }
-    case 6: {
+    case Material::WeakRock: {
         static const fmt::Layout layout("(4X,'LAYER NO',I3,'----WEAK ROCK')");
         return layout.write({layer});
     }
-    case 8: {
+    case Material::GravellySand: {
         static const fmt::Layout layout("(4X,'LAYER NO',I3,'----GRAVELLEY SAND')");
         return layout.write({layer});
     }
@@ -109,17 +121,17 @@ class RowEcho {
 
     std::string write() {
         switch (in_.ISOIL[entry_]) {
-        case 1:
+        case Material::Sand:
             return sandCoefficients() + soilGroup();
-        case 2:
-        case 3:
+        case Material::Clay:
+        case Material::ClayShale:
             return clayCoefficients() + soilGroup();
-        case 4:
-        case 7:
+        case Material::StrongRockSideOrBase:
+        case Material::StrongRockSideAndBase:
             return rockGroup();
-        case 5:
+        case Material::DecomposedRock:
             return decomposedRockGroup();
-        case 6:
+        case Material::WeakRock:
             return weakRockGroup();
         default:
             return gravelCoefficient() + gravelGroup();

@@ -22,6 +22,11 @@ void echoSoilDepthWarning(const AnalysisInput& in, RunStreams& streams);
 // holds more values than its read takes.
 void writeSurplusValuesWarning(RunStreams& streams, const SurplusValues& surplus);
 
+// The warning, to the run notes only, on each layer whose bottom is its top
+// (the bottom of the layer above, or the ground surface), from the depths as
+// read.
+void writeLayerThicknessWarnings(const AnalysisInput& in, RunStreams& streams);
+
 // Factors of safety (allowable stress design only).
 void echoSafetyFactors(const AnalysisInput& in, RunStreams& streams);
 

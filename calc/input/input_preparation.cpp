@@ -55,9 +55,10 @@ float defaultAlpha(float cohesion) {
 
 // Side coefficient of the other types at depth z ft with blow count n.
 float defaultSideCoefficient(const AnalysisInput& in, int entry, float z, float blows) {
-    const float soil = in.SOIL[entry];
-    return computedSideCoefficient(0.0f, soil == 1.0f && in.ICOEF[entry] > 1.0f, soil == 8.0f,
-                                   soil == 9.0f, z, blows);
+    const SoilCode soil = in.soilCode(entry);
+    return computedSideCoefficient(0.0f, soil.is(Material::Sand) && in.ICOEF[entry] > 1.0f,
+                                   soil.is(Material::GravellySand), soil.is(Material::Gravel), z,
+                                   blows);
 }
 
 float defaultNc(float z, float diameter, float cap) {
@@ -97,8 +98,9 @@ void computeDefaultSideCoefficients(AnalysisInput& in) {
             continue;
         }
         in.IDEFCOEF[entry] = 1;
-        const float soil = in.SOIL[entry];
-        if (soil > 1.0f && soil < 4.0f) {
+        // Clay and clay shale, and a code between sand and clay (1.5).
+        const SoilCode soil = in.soilCode(entry);
+        if (soil.above(Material::Sand) && soil.below(Material::StrongRockSideOrBase)) {
             coef.top = defaultAlpha(in.CU[entry].top);
             coef.bottom = defaultAlpha(in.CU[entry].bottom);
         } else {
@@ -116,9 +118,9 @@ void computeDefaultEndBearingCoefficients(AnalysisInput& in) {
             continue;
         }
         in.IDEFNC = 1;
-        const int type = in.ISOIL[entry];
-        if (type == 2 || type == 3) {
-            const float cap = type == 2 ? 9.0f : 7.0f;
+        const Material type = in.ISOIL[entry];
+        if (isCohesive(type)) {
+            const float cap = type == Material::Clay ? 9.0f : 7.0f;
             nc.top = defaultNc(in.TOPDEP[entry], in.DSTART, cap);
             nc.bottom = defaultNc(in.DEPTH[entry], in.DSTART, cap);
         }

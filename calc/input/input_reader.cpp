@@ -1,5 +1,6 @@
 #include "input/input_reader.h"
 
+#include "format/field_text.h"
 #include "input/analysis_input.h"
 #include "input/free_reader.h"
 #include "input/input_error.h"
@@ -27,6 +28,20 @@ void readWithin(FreeReader& reader, float& value, const std::string& what, float
         reader.rejectLast("the " + what + " is out of range (at most " +
                           (limit == kMaxStress ? "1E12" : "1E4") + " in size)");
     }
+}
+
+// A layer ends at or below its top, the bottom of the layer above (the ground
+// surface for the first layer): a profile whose layers overlap cannot be
+// analysed. A layer without thickness is only warned of (see the echo).
+void checkLayerBottom(FreeReader& reader, const AnalysisInput& in, int entry) {
+    if (!(in.DEPTH[entry] < in.TOPDEP[entry])) {
+        return;
+    }
+    const std::string above = entry == 2 ? std::string("at the ground surface")
+                                         : "at the bottom of layer " + std::to_string(entry - 2);
+    reader.rejectLast("the depth at the bottom of layer " + std::to_string(entry - 1) +
+                      " must not be less than that " + above + " (" +
+                      fmt::shortestText(in.TOPDEP[entry]) + ")");
 }
 
 // A maximum side friction or end bearing of 0 means no limit.
@@ -107,7 +122,7 @@ using A = AnalysisInput;
 
 // The values of a row by soil type, in file order; every row then ends with
 // the two LRFD resistance factors.
-std::span<const RowField> rowLayout(int type) {
+std::span<const RowField> rowLayout(Material type) {
     static const RowField soil[] = {{&A::NC, "Nc"},
                                     {&A::GAMMA, "total unit weight"},
                                     {&A::PHI, "friction angle"},
@@ -144,18 +159,18 @@ std::span<const RowField> rowLayout(int type) {
                                       {&A::TRANLM, "maximum side friction"},
                                       {&A::ENDLM, "maximum end bearing"}};
     switch (type) {
-    case 1:
-    case 2:
-    case 3:
+    case Material::Sand:
+    case Material::Clay:
+    case Material::ClayShale:
         return soil;
-    case 4:
-    case 7:
+    case Material::StrongRockSideOrBase:
+    case Material::StrongRockSideAndBase:
         return strongRock;
-    case 5:
+    case Material::DecomposedRock:
         return decomposedRock;
-    case 6:
+    case Material::WeakRock:
         return weakRock;
-    default: // 8, 9
+    default: // gravelly sand, gravel
         return gravel;
     }
 }
@@ -204,20 +219,25 @@ void readLayer(FreeReader& reader, AnalysisInput& in, int entry) {
     if (!(in.SOIL[entry] >= 1.0f && in.SOIL[entry] < 10.0f)) {
         reader.rejectLast("the soil type" + layer + " must be 1 to 9");
     }
-    in.ISOIL[entry] = static_cast<int>(in.SOIL[entry]);
+    const int code = static_cast<int>(in.SOIL[entry]);
+    in.ISOIL[entry] = materialOf(code);
+    // The one comparison of the real code: the rules that compare it ask
+    // whether it is whole.
+    in.fractionalSoil[entry] = in.SOIL[entry] != static_cast<float>(code);
     readWithin(reader, in.DEPTH[entry], "depth at the bottom" + layer, kMaxValue);
     in.TOPDEP[entry] = in.DEPTH[entry - 1];
-    if (in.SOIL[entry] == 4.0f || in.SOIL[entry] >= 6.0f) {
+    checkLayerBottom(reader, in, entry);
+    if (countsAsRockLike(in.soilCode(entry))) {
         ++in.NROCKLIKE;
     }
 
     readRow(reader, in, entry, true);
     readRow(reader, in, entry, false);
-    if (in.ISOIL[entry] == 1) {
+    if (in.ISOIL[entry] == Material::Sand) {
         reader.startRead();
         readWithin(reader, in.ICOEF[entry], "coefficient choice" + layer, kMaxValue);
         readCoefficientLine(reader, in, entry, "coefficient");
-    } else if (in.ISOIL[entry] == 2 || in.ISOIL[entry] == 3) {
+    } else if (isCohesive(in.ISOIL[entry])) {
         readCoefficientLine(reader, in, entry, "alpha");
     }
     markNoLimit(in.TRANLM[entry]);

@@ -14,6 +14,7 @@ void readPrepareAndEchoInput(AnalysisInput& in, RunStreams& streams, std::string
     readProjectInput(projectText, in, [&streams](const SurplusValues& surplus) {
         writeSurplusValuesWarning(streams, surplus);
     });
+    writeLayerThicknessWarnings(in, streams);
 
     // The header values are echoed as read, before any conversion.
     echoProjectHeader(in, streams);

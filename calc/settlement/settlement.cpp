@@ -14,12 +14,8 @@ namespace veska {
 
 namespace {
 
-int layerType(const AnalysisInput& in, int I) {
-    return I >= 0 && I <= kLayerEntries ? in.ISOIL[static_cast<std::size_t>(I)] : 0;
-}
-
-float layerSoil(const AnalysisInput& in, int I) {
-    return I >= 0 && I <= kLayerEntries ? in.SOIL[static_cast<std::size_t>(I)] : 0.0f;
+Material layerType(const AnalysisInput& in, int I) {
+    return I >= 0 && I <= kLayerEntries ? in.ISOIL[static_cast<std::size_t>(I)] : Material::None;
 }
 
 int layerCount(const AnalysisInput& in) {
@@ -140,15 +136,17 @@ SettlementOutcome runLoadSettlement(SettlementStage& stage) {
     const AnalysisInput& in = stage.in;
     CapacityState& cap = stage.capacity;
     const bool haveRows = !cap.rows.empty();
-    const int itip = cap.handover.tipLayer;
-    const float T = layerSoil(in, itip);
+    // The dispatch compares the tip layer's code as read: a fractional code
+    // lies between two methods' types and may take none.
+    const SoilCode T = in.soilCode(cap.handover.tipLayer);
 
     if (haveRows) {
         SettlementOutcome outcome = SettlementOutcome::Done;
-        if (T < 4.0f || T > 7.0f) {
+        if (T.below(Material::StrongRockSideOrBase) || T.above(Material::StrongRockSideAndBase)) {
             outcome = soilMethod(stage);
         }
-        if (in.NROCKLIKE > 0 && (T == 4.0f || T == 7.0f)) {
+        if (in.NROCKLIKE > 0 &&
+            (T.is(Material::StrongRockSideOrBase) || T.is(Material::StrongRockSideAndBase))) {
             outcome = socketMethod(stage);
         }
         if (outcome != SettlementOutcome::Done) {
@@ -156,13 +154,13 @@ SettlementOutcome runLoadSettlement(SettlementStage& stage) {
             stage.settlement.detail.write();
             return outcome;
         }
-        if (T == 5.0f) {
+        if (T.is(Material::DecomposedRock)) {
             decomposedRockTipCurve(in, tipCurveInput(stage), stage.streams,
                                    stage.settlement.columns);
         }
         cap.weakRockCount = 0;
         cap.weakRockSum = 0.0f;
-        if (in.NROCKLIKE > 0 && T == 6.0f) {
+        if (in.NROCKLIKE > 0 && T.is(Material::WeakRock)) {
             weakRockTipCurve(in, tipCurveInput(stage), cap.weakRockCount, cap.weakRockSum,
                              stage.streams, stage.settlement.columns);
         }
@@ -185,7 +183,8 @@ SettlementOutcome runLoadSettlement(SettlementStage& stage) {
 void completeLoadSettlement(SettlementStage& stage) {
     const AnalysisInput& in = stage.in;
     const int deepest = in.NLAYER < kLayerEntries ? in.NLAYER : kLayerEntries;
-    if (stage.capacity.lastRockStrengthPsi < 1000.0f && layerType(in, deepest) == 3) {
+    if (stage.capacity.lastRockStrengthPsi < 1000.0f &&
+        layerType(in, deepest) == Material::ClayShale) {
         stage.streams.toReport(weakRockNote());
     }
     stage.streams.report().close();

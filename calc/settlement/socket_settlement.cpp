@@ -43,12 +43,13 @@ constexpr SideCurve kClayUpper = {0.f,   0.74f, 0.92f, 0.97f, 1.f,   1.01f, 1.02
                                   1.02f, 1.02f, 1.01f, 1.01f, 1.f,   1.f,   0.99f,
                                   0.98f, 0.97f, 0.96f, 0.95f, 0.94f, 0.93f, 0.92f};
 
-// The side curve of a layer type and pass; none for types other than 1 to 3.
-const SideCurve* sideCurve(int type, int pass) {
-    if (type == 1) {
+// The side curve of a layer type and pass; none for types other than sand,
+// clay and clay shale.
+const SideCurve* sideCurve(Material type, int pass) {
+    if (type == Material::Sand) {
         return pass == 1 ? &kSandLower : &kSandUpper;
     }
-    if (type == 2 || type == 3) {
+    if (isCohesive(type)) {
         return pass == 1 ? &kClayLower : &kClayUpper;
     }
     return nullptr;
@@ -156,7 +157,8 @@ SettlementOutcome runSocketSettlement(const SocketInput& in, RunStreams& streams
     float rqdSum = 0.0f;
     float elSum = 0.0f;
     for (int i = 2; i <= itip; ++i) {
-        if (layer(i).type > 3) {
+        // Every material after clay shale counts here, gravels too.
+        if (layer(i).type > Material::ClayShale) {
             const float h = layer(i).z - layer(i - 1).z;
             ++nr;
             rqdSum += (layer(i).rqdTop + layer(i).rqdBottom) / 2.0f * h;

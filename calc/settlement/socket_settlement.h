@@ -4,6 +4,7 @@
 // Internal units are feet, tons and tons/ft2.
 #pragma once
 
+#include "input/material.h"
 #include "settlement/settlement_curves.h"
 
 #include <vector>
@@ -14,7 +15,7 @@ class RunStreams;
 
 // One layer entry of the profile, entry 1 the ground surface.
 struct SocketLayer {
-    int type = 0;       // integer soil type
+    Material type = Material::None;
     float z = 0.f;      // bottom depth, ft (the tip depth for the tip layer)
     float rqdTop = 0.f; // percent
     float rqdBottom = 0.f;

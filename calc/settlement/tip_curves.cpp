@@ -4,6 +4,7 @@
 #include "capacity/weak_rock.h"
 #include "format/run_streams.h"
 #include "input/analysis_input.h"
+#include "input/design_constants.h"
 #include "settlement/settlement_notes.h"
 #include "settlement/settlement_tables.h"
 
@@ -12,8 +13,6 @@
 namespace veska {
 
 namespace {
-
-constexpr float kPi = 3.1416f;
 
 // A property of the tip layer at interpolation distance dz in a layer h thick.
 float at(const TopBottom& v, float dz, float h) {
@@ -61,10 +60,11 @@ void weakRockTipCurve(const AnalysisInput& in, const TipCurveInput& tip, int& mo
         writeHeading(streams);
         return;
     }
-    // The socket starts at the first layer from the surface whose type exceeds 5.
+    // The socket starts at the first layer from the surface whose type comes
+    // after decomposed rock.
     int k0 = itip;
     for (int m = 1; m <= itip; ++m) {
-        if (in.ISOIL[m] > 5) {
+        if (in.ISOIL[m] > Material::DecomposedRock) {
             k0 = m;
             break;
         }
@@ -100,11 +100,11 @@ void weakRockTipCurve(const AnalysisInput& in, const TipCurveInput& tip, int& mo
         s.ei = modulusSum / static_cast<float>(modulusCount);
         const weakrock::SocketResult r = weakrock::evaluateSocket(s);
         // Unlike the capacity rule, smooth interfaces follow the theta-n rule too.
-        float Qs = 2000.0f * tip.sideAboveSocket + r.fTheta * kPi * s.B * Ls;
+        float Qs = 2000.0f * tip.sideAboveSocket + r.fTheta * kRockPi * s.B * Ls;
         if (Qs > 2000.0f * tip.finalQS) {
             Qs = 2000.0f * tip.finalQS;
         }
-        const float Q = kPi * (s.B * s.B) * r.qb / 4.0f + Qs;
+        const float Q = kRockPi * (s.B * s.B) * r.qb / 4.0f + Qs;
         columns.load[1][k] = Q / 2000.0f;
         if (r.missing != nullptr || !finite(columns.load[1][k])) {
             missing = r.missing != nullptr ? r.missing : "A VALUE OF THE SOCKET MODEL";
@@ -162,7 +162,7 @@ void decomposedRockTipCurve(const AnalysisInput& in, const TipCurveInput& tip, R
     if (Ls < 0.0001f) {
         Ls = in.DEPTH[itip];
     }
-    const float OCR = 0.2f * N60 * 2115.7f / sigma;
+    const float OCR = 0.2f * N60 * kRockAtmosphericPressure / sigma;
     if (B < 0.001f) {
         B = in.DSTART;
     }
@@ -178,13 +178,13 @@ void decomposedRockTipCurve(const AnalysisInput& in, const TipCurveInput& tip, R
     const float muL = 2.0f * r * std::sqrt(2.0f / (zeta * lambda));
     const float th = std::tanh(muL);
     const float I = 4.0f * (1.0f + nu) *
-                    (1.0f + 8.0f * r * th / (2.5f * kPi * lambda * (1.0f - nu) * muL)) /
+                    (1.0f + 8.0f * r * th / (2.5f * kRockPi * lambda * (1.0f - nu) * muL)) /
                     (16.0f / (1.0f - nu) + 12.5664f * rho * r * th / (zeta * muL));
     const float Qs = 2000.0f * tip.tipLayerQS;
     const float P1 = Qs / (1.0f - I / ((1.0f + nu) * (1.0f - nu) * 2.5f * std::cosh(muL)));
     const float w1 = I * P1 / (Em * B);
     const float qb = 2.1459f * sigma * std::pow(OCR, 0.8f);
-    const float Qt = qb * kPi * (B * B) / 4.0f + Qs;
+    const float Qt = qb * kRockPi * (B * B) / 4.0f + Qs;
     const float dw = (1.0f - nu) * (1.0f + nu) * (Qt - P1) / (B * Em * 0.4f);
 
     const char* missing = nullptr;

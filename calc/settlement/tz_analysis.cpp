@@ -2,6 +2,7 @@
 
 #include "format/fortran_format.h"
 #include "format/run_streams.h"
+#include "input/design_constants.h"
 #include "settlement/settlement_interpolation.h"
 #include "settlement/settlement_notes.h"
 
@@ -128,7 +129,7 @@ TzAnalysis::TzAnalysis(const TzInput& input) : in_(input) {
         }
         for (float c : {c1, c2, c3, c4, c5}) {
             curveDepth_.push_back(c);
-            curveSand_.push_back(in_.layers[i].type == 1);
+            curveSand_.push_back(in_.layers[i].type == Material::Sand);
         }
     }
 
@@ -225,13 +226,11 @@ float TzAnalysis::strengthCurveEnd() const {
 }
 
 bool TzAnalysis::tipIsClayFamily() const {
-    const int type = in_.layers.empty() ? 0 : in_.layers.back().type;
-    return type != 1 && type != 8 && type != 9;
+    return in_.layers.empty() || !isGranular(in_.layers.back().type);
 }
 
 bool TzAnalysis::tipNeedsDepthCheck() const {
-    const int type = in_.layers.empty() ? 0 : in_.layers.back().type;
-    return type != 1;
+    return in_.layers.empty() || in_.layers.back().type != Material::Sand;
 }
 
 TzAnalysis::TipCurve TzAnalysis::tipCurve(int bound) const {
@@ -610,7 +609,7 @@ SettlementOutcome TzAnalysis::evaluate(int bound, RunStreams& streams,
     }
 
     const float half = delta_ / 2.0f;
-    const float sideForcePerTransfer = 3.1416f * d_ * delta_;
+    const float sideForcePerTransfer = kRockPi * d_ * delta_;
     CurveReader curves(*this, bound);
     for (int k = 1; k <= kSettlementSteps; ++k) {
         const float wk = w_[static_cast<std::size_t>(k)];

@@ -6,6 +6,7 @@
 // inches (English) or kN and metres (SI) when they are stored.
 #pragma once
 
+#include "input/material.h"
 #include "settlement/settlement_curves.h"
 
 #include <array>
@@ -20,11 +21,11 @@ class RunStreams;
 
 // One layer of the profile as the capacity walk recorded it.
 struct TzLayer {
-    int type = 0;               // integer soil type: 1 gives the sand curves, others clay
-    float firstFootDepth = 0.f; // ft, depth of the first computed foot
-    float lastFootDepth = 0.f;  // ft, depth of the last computed foot
-    float fsFirst = 0.f;        // unit side resistance at the first foot, tsf
-    float fsLast = 0.f;         // unit side resistance at the last foot, tsf
+    Material type = Material::None; // sand gives the sand curves, the others clay
+    float firstFootDepth = 0.f;     // ft, depth of the first computed foot
+    float lastFootDepth = 0.f;      // ft, depth of the last computed foot
+    float fsFirst = 0.f;            // unit side resistance at the first foot, tsf
+    float fsLast = 0.f;             // unit side resistance at the last foot, tsf
 };
 
 struct TzInput {

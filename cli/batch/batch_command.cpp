@@ -3,17 +3,19 @@
 #include "batch/batch_progress.h"
 #include "batch/batch_runner.h"
 #include "batch/batch_summary.h"
+#include "printable_text.h"
 #include "run_command.h"
 #include "usage.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <iostream>
 #include <map>
 #include <sched.h>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,32 +36,74 @@ int availableCores() {
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-bool isProjectFile(const fs::directory_entry& entry) {
-    std::error_code error;
-    if (!entry.is_regular_file(error))
-        return false;
-    std::string extension = entry.path().extension().string();
+// A project of the command line, or a member of a folder named there.
+struct Named {
+    std::string shown;
+    fs::path path;
+    std::string skipped; // why a folder member is no project to run
+};
+
+bool hasProjectExtension(const fs::path& path) {
+    std::string extension = path.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return extension == ".vkd";
 }
 
-// The project files directly in `folder`, by name.
-std::vector<fs::path> projectsIn(const fs::path& folder) {
-    std::vector<fs::path> found;
+// Why a folder member named *.vkd is no project file; empty when it is one.
+std::string notAProject(const fs::path& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) == 0) {
+        if (S_ISREG(file.st_mode))
+            return {};
+        return S_ISDIR(file.st_mode) ? "a folder" : "not a regular file";
+    }
+    if (errno == ELOOP)
+        return "a link loop";
+    struct stat link {};
+    if (errno == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+        return "a link that leads nowhere";
+    return std::strerror(errno);
+}
+
+// The members of `folder` named *.vkd, by name: its project files, and the
+// others with why they are skipped.
+std::vector<Named> projectsIn(const std::string& folder) {
+    std::vector<Named> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (isProjectFile(entry))
-            found.push_back(entry.path());
-    std::sort(found.begin(), found.end());
+        if (hasProjectExtension(entry.path()))
+            found.push_back(
+                {(fs::path(folder) / entry.path().filename()).lexically_normal().string(),
+                 entry.path(), notAProject(entry.path())});
+    std::sort(found.begin(), found.end(),
+              [](const Named& a, const Named& b) { return a.path < b.path; });
     return found;
+}
+
+// Why the project file cannot be read, told as the run tells it; empty
+// when it can. Opened without waiting: a pipe would wait for a writer, and
+// anything but a regular file is refused at once.
+std::string unreadableReason(const fs::path& project) {
+    const int fd = ::open(project.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat file {};
+    std::string reason;
+    if (::fstat(fd, &file) != 0)
+        reason = std::strerror(errno);
+    else if (S_ISDIR(file.st_mode))
+        reason = "it is a folder";
+    else if (!S_ISREG(file.st_mode))
+        reason = "it is not a regular file";
+    ::close(fd);
+    return reason;
 }
 
 // Why a project cannot be run as it stands; empty when it can.
 std::string refusalOf(const fs::path& project) {
-    if (std::ifstream(project).fail())
-        return "ERROR: cannot read the project file \"" + project.string() +
-               "\": " + std::strerror(errno);
+    if (const std::string reason = unreadableReason(project); !reason.empty())
+        return "ERROR: cannot read the project file \"" + project.string() + "\": " + reason;
     const RunFiles files = resultFilesOf(project);
     const struct {
         const std::string& path;
@@ -75,19 +119,22 @@ std::string refusalOf(const fs::path& project) {
 // The projects of the command line in order: a project named twice (by the
 // same path) runs once; of two whose results would land on the same files
 // only the first.
-std::vector<BatchProject>
-batchProjects(const std::vector<std::pair<std::string, fs::path>>& named) {
+std::vector<BatchProject> batchProjects(const std::vector<Named>& named) {
     std::vector<BatchProject> projects;
     std::map<std::string, std::string> resultsOf; // report path -> the project writing it
     std::set<std::string> seen;
-    for (const auto& [shown, path] : named) {
+    for (const auto& [shown, path, skipped] : named) {
         std::error_code error;
         fs::path absolute = fs::absolute(path, error).lexically_normal();
         if (error)
             absolute = path;
         if (!seen.insert(absolute.string()).second)
             continue;
-        BatchProject project{shown, absolute, refusalOf(absolute)};
+        if (!skipped.empty()) {
+            projects.push_back({shown, absolute, {}, skipped});
+            continue;
+        }
+        BatchProject project{shown, absolute, refusalOf(absolute), {}};
         const std::string report = resultFilesOf(absolute).report;
         const auto [earlier, first] = resultsOf.emplace(report, shown);
         if (!first && project.refusal.empty())
@@ -104,7 +151,9 @@ void printBatchHelp(std::ostream& out) {
         << "\n"
            "Analyses many drilled-shaft projects, each in a child process of its own, at\n"
            "most N at a time (-j N, --jobs N; by default as many as the computer has\n"
-           "cores). A FOLDER stands for the project files (*.vkd) directly in it.\n"
+           "cores). A FOLDER stands for the project files (*.vkd) directly in it; its\n"
+           "members named *.vkd that are no regular files (a pipe, a folder, a link that\n"
+           "leads nowhere) are listed as skipped.\n"
            "\n"
            "Each run writes into a hidden working folder beside its project; its results\n"
            "are then moved beside the project as `veska run` writes them (PROJECT.vko,\n"
@@ -120,10 +169,17 @@ void printBatchHelp(std::ostream& out) {
            "the allowable (QDN) or factored (LRFD QU) capacity there, as the report\n"
            "prints them.\n"
            "\n"
-           "Exit status: 0 when every run reported no error, 1 when any failed (its\n"
-           "status is in the table; `veska run --help` lists them), 64 for a wrong\n"
-           "command line, 128 + the signal when interrupted (the runs in progress are\n"
-           "stopped and their working folders removed).\n";
+           "The last line counts the projects: ok (status 0), design load not reached\n"
+           "(status 2: no length of a diameter carries the design load, an outcome of\n"
+           "the design, not a failure), failed (an input, file or computation error,\n"
+           "or a run that crashed; the first error of its run notes is given), and\n"
+           "interrupted and skipped ones when there are any.\n"
+           "\n"
+           "Exit status: 0 when no run failed (every run ok or its design load not\n"
+           "reached), 1 when any failed (its status is in the table; `veska run --help`\n"
+           "lists them), 64 for a wrong command line, 128 + the signal when interrupted\n"
+           "(the runs in progress are stopped, shown as interrupted, and their working\n"
+           "folders removed).\n";
 }
 
 int batchCommand(int argc, char** argv) {
@@ -152,29 +208,29 @@ int batchCommand(int argc, char** argv) {
             jobs = positiveNumber(count, jobsLimit);
             if (jobs == 0)
                 return usageError("batch", "the number of jobs must be a whole number from 1 to " +
-                                               std::to_string(jobsLimit) + ", not '" + count + "'");
+                                               std::to_string(jobsLimit) + ", not '" +
+                                               printable(count) + "'");
         } else {
-            return usageError("batch", "unknown option '" + argument + "'");
+            return usageError("batch", "unknown option '" + printable(argument) + "'");
         }
     }
     if (operands.empty())
         return usageError("batch", "'batch' needs project files or a folder of them");
 
-    std::vector<std::pair<std::string, fs::path>> named;
+    std::vector<Named> named;
     for (const std::string& operand : operands) {
         if (operand.empty())
             return usageError("batch", "a project file name is empty");
         std::error_code error;
         if (!fs::is_directory(operand, error)) {
-            named.emplace_back(operand, operand);
+            named.push_back({operand, operand, {}});
             continue;
         }
-        const std::vector<fs::path> found = projectsIn(operand);
+        const std::vector<Named> found = projectsIn(operand);
         if (found.empty())
-            return usageError("batch", "no project files (*.vkd) in the folder '" + operand + "'");
-        for (const fs::path& project : found)
-            named.emplace_back((fs::path(operand) / project.filename()).lexically_normal().string(),
-                               project);
+            return usageError("batch", "no project files (*.vkd) in the folder '" +
+                                           printable(operand) + "'");
+        named.insert(named.end(), found.begin(), found.end());
     }
 
     const std::vector<BatchProject> projects = batchProjects(named);

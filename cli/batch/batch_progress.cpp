@@ -1,6 +1,8 @@
 #include "batch/batch_progress.h"
 
+#include "printable_text.h"
 #include "run_statuses.h"
+#include "veskacalc/veska.h"
 
 #include <cstdio>
 #include <ostream>
@@ -27,9 +29,27 @@ constexpr const char* clearLine = "\r\033[K";
 
 } // namespace
 
+BatchOutcome::Kind BatchOutcome::kind() const {
+    if (skipped)
+        return Kind::Skipped;
+    if (!finished || interrupted)
+        return Kind::Interrupted;
+    if (signal != 0)
+        return Kind::Failed;
+    if (status == kStatusOk)
+        return Kind::Ok;
+    if (status == kStatusDesignLoadNotReached)
+        return Kind::DesignLoadNotReached;
+    return Kind::Failed;
+}
+
 std::string outcomeText(const BatchOutcome& outcome) {
+    if (outcome.skipped)
+        return "skipped (" + outcome.reason + ")";
     if (!outcome.finished)
         return "not run (interrupted)";
+    if (outcome.interrupted)
+        return "interrupted";
     if (outcome.signal != 0)
         return "crashed (signal " + std::to_string(outcome.signal) + ")";
     return std::to_string(outcome.status) + " " + statusWords(outcome.status);
@@ -65,8 +85,10 @@ void BatchProgress::finished(const BatchProject& project, const BatchOutcome& ou
         text += ", " + secondsText(outcome.seconds);
     if (outcome.failed() && !outcome.reason.empty())
         text += ": " + outcome.reason;
+    // Names and messages come from files and the command line.
+    text = printable(text);
     if (terminal_) {
-        if (outcome.failed())
+        if (outcome.failed() || outcome.skipped)
             out_ << clearLine << text << "\n";
         redraw();
     } else {

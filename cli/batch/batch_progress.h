@@ -7,7 +7,9 @@
 
 // How a batch reports its progress on standard error: on a terminal one
 // line rewritten in place (done, failed, left, elapsed) with a line for
-// each failure above it; otherwise a plain line for each finished project.
+// each failure and each skipped folder member above it; otherwise a plain
+// line for each finished project. Names and messages are printed with
+// their control characters escaped.
 namespace veska::cli {
 
 class BatchProgress {
@@ -36,7 +38,8 @@ class BatchProgress {
     long shownSecond_ = -1;
 };
 
-// "3 design load not reached", or how the run's process ended.
+// "2 design load not reached", "interrupted", "skipped (a folder)", or how
+// the run's process ended.
 std::string outcomeText(const BatchOutcome& outcome);
 
 } // namespace veska::cli

@@ -1,9 +1,12 @@
 #include "batch/batch_runner.h"
 
 #include "batch/batch_progress.h"
+#include "batch/notes_reason.h"
 #include "batch/work_folder.h"
-#include "entry/run_status.h"
 #include "run_command.h"
+#include "run_temporaries.h"
+#include "status_record.h"
+#include "veskacalc/veska.h"
 
 #include <cerrno>
 #include <chrono>
@@ -98,8 +101,17 @@ std::vector<BatchOutcome> BatchRunner::run() {
 
     const auto start = [&](std::size_t index) {
         const BatchProject& project = projects_[index];
+        if (!project.skipped.empty()) {
+            BatchOutcome& outcome = outcomes[index];
+            outcome.skipped = true;
+            outcome.reason = project.skipped;
+            outcome.seconds = -1;
+            return progress_.finished(project, outcome);
+        }
         if (!project.refusal.empty())
             return finishWithoutRun(index, kInputErrorStatus, project.refusal);
+        // What a killed run of the project left beside it goes first.
+        const RunInFolder leftovers(runOutputsOf(project.path), false);
         std::string failure;
         std::optional<WorkFolder> folder = WorkFolder::make(project.path, failure);
         if (!folder)
@@ -124,9 +136,15 @@ std::vector<BatchOutcome> BatchRunner::run() {
         outcome.seconds = std::chrono::duration<double>(Clock::now() - run.start).count();
         if (WIFSIGNALED(waitStatus)) {
             outcome.signal = WTERMSIG(waitStatus);
-            outcome.reason = std::string("the run ended on signal ") +
-                             std::to_string(outcome.signal) + " (" + strsignal(outcome.signal) +
-                             ")";
+            // Stopped by the batch on its interrupt, or by the same interrupt
+            // from the terminal: not a crash of the run.
+            outcome.interrupted =
+                interruptedBy_ != 0 &&
+                (outcome.signal == SIGTERM || outcome.signal == SIGINT || outcome.signal == SIGHUP);
+            if (!outcome.interrupted)
+                outcome.reason = std::string("the run ended on signal ") +
+                                 std::to_string(outcome.signal) + " (" + strsignal(outcome.signal) +
+                                 ")";
             run.folder.remove();
         } else {
             outcome.status = WEXITSTATUS(waitStatus);
@@ -134,14 +152,20 @@ std::vector<BatchOutcome> BatchRunner::run() {
             outcome.tables = readCapacityTables(console);
             outcome.reason = firstLine(run.folder.errorsFile());
             std::string failure;
+            const RunFiles beside = resultFilesOf(projects_[run.index].path);
+            const ResultsState before(beside);
             if (run.folder.moveResults(failure)) {
                 run.folder.remove();
             } else {
                 outcome.status = kStatusOutputFailed;
                 outcome.reason = failure;
             }
-            if (outcome.status != kStatusOk && outcome.reason.empty())
-                outcome.reason = firstLine(resultFilesOf(projects_[run.index].path).notes);
+            if (ResultsState(beside) != before)
+                recordRunStatus(beside, outcome.status);
+            if (outcome.status != kStatusOk && outcome.reason.empty()) {
+                std::ifstream notes(beside.notes);
+                outcome.reason = failureReasonInNotes(notes);
+            }
         }
         progress_.finished(projects_[run.index], outcome);
     };

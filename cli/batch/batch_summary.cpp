@@ -1,9 +1,12 @@
 #include "batch/batch_summary.h"
 
 #include "batch/batch_progress.h"
+#include "printable_text.h"
+#include "report/diameter_summary.h"
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <ostream>
 
 namespace veska::cli {
@@ -41,22 +44,46 @@ std::string value(const std::string& printed) {
 }
 
 // The columns of one diameter: diameter, length, QU and the design value.
-void fillDiameter(Line& line, const CapacityTables& tables, const DiameterTable& diameter) {
+void fillDiameter(Line& line, const CapacityTables& tables, const DiameterSummary& diameter) {
     const std::string length = tables.si ? " m" : " ft";
     const std::string force = tables.si ? " kN" : " tons";
     line[3] = diameter.stemDiameter + length;
-    if (!diameter.baseDiameter.empty() && diameter.baseDiameter != diameter.stemDiameter)
+    if (!diameter.baseDiameter.empty())
         line[3] += " (base " + diameter.baseDiameter + ")";
-    if (diameter.designLoadNotReached) {
+    switch (diameter.outcome) {
+    case DiameterSummary::Outcome::NotReached:
         line[4] = "not reached";
-    } else if (diameter.rows.empty()) {
+        break;
+    case DiameterSummary::Outcome::NoRows:
         line[4] = "no rows";
-    } else {
-        const CapacityRow& row = diameter.rows.back();
-        line[4] = value(row[0]) + length;
-        line[5] = "QU " + value(row[4]) + force;
-        line[6] = (tables.lrfd ? "LRFD QU " + value(row[7]) : "QDN " + value(row[6])) + force;
+        break;
+    case DiameterSummary::Outcome::Length:
+        line[4] = value(diameter.length()) + length;
+        line[5] = "QU " + value(diameter.qu()) + force;
+        line[6] = std::string(designTotalName(tables.lrfd)) + " " +
+                  value(diameter.designTotal(tables.lrfd)) + force;
+        break;
     }
+}
+
+// "3 projects: 1 ok, 1 design load not reached, 1 failed": ok and failed
+// always, the others when there are any.
+std::string totalsLine(std::size_t projects, const std::vector<BatchOutcome>& outcomes) {
+    using Kind = BatchOutcome::Kind;
+    std::map<Kind, std::size_t> counts;
+    for (const BatchOutcome& outcome : outcomes)
+        ++counts[outcome.kind()];
+    std::string line = std::to_string(projects) + (projects == 1 ? " project: " : " projects: ") +
+                       std::to_string(counts[Kind::Ok]) + " ok";
+    if (counts[Kind::DesignLoadNotReached] > 0)
+        line +=
+            ", " + std::to_string(counts[Kind::DesignLoadNotReached]) + " design load not reached";
+    line += ", " + std::to_string(counts[Kind::Failed]) + " failed";
+    if (counts[Kind::Interrupted] > 0)
+        line += ", " + std::to_string(counts[Kind::Interrupted]) + " interrupted";
+    if (counts[Kind::Skipped] > 0)
+        line += ", " + std::to_string(counts[Kind::Skipped]) + " skipped";
+    return line;
 }
 
 } // namespace
@@ -66,22 +93,23 @@ void printBatchSummary(std::ostream& out, const std::vector<BatchProject>& proje
     std::vector<Line> lines{
         {"Project", "Status", "Control", "Diameter", "Length", "Ultimate", "Allowable/factored"}};
     std::vector<std::string> reasons{""};
-    std::size_t failed = 0;
     for (std::size_t i = 0; i < projects.size() && i < outcomes.size(); ++i) {
         const BatchOutcome& outcome = outcomes[i];
-        failed += outcome.failed() ? 1 : 0;
-        Line first{projects[i].shownName, outcomeText(outcome), control(outcome.tables)};
-        const auto& diameters = outcome.tables.diameters;
+        // Names and messages come from files and the command line.
+        Line first{printable(projects[i].shownName), printable(outcomeText(outcome)),
+                   control(outcome.tables)};
+        const std::vector<DiameterSummary> diameters = summarizeDiameters(outcome.tables);
         if (diameters.empty()) {
             lines.push_back(first);
-            reasons.push_back(outcome.failed() ? outcome.reason : "");
+            reasons.push_back(outcome.failed() ? printable(outcome.reason) : "");
             continue;
         }
         for (std::size_t d = 0; d < diameters.size(); ++d) {
             Line line = d == 0 ? first : Line{};
             fillDiameter(line, outcome.tables, diameters[d]);
             lines.push_back(line);
-            reasons.push_back(d + 1 == diameters.size() && outcome.failed() ? outcome.reason : "");
+            reasons.push_back(
+                d + 1 == diameters.size() && outcome.failed() ? printable(outcome.reason) : "");
         }
     }
     std::array<std::size_t, columnCount> widths{};
@@ -100,8 +128,7 @@ void printBatchSummary(std::ostream& out, const std::vector<BatchProject>& proje
         if (!reasons[k].empty())
             out << "    " << reasons[k] << "\n";
     }
-    out << projects.size() << (projects.size() == 1 ? " project: " : " projects: ")
-        << projects.size() - failed << " ok, " << failed << " failed\n";
+    out << totalsLine(projects.size(), outcomes) << "\n";
 }
 
 } // namespace veska::cli

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <filesystem>
 #include <optional>

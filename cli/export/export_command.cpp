@@ -1,13 +1,14 @@
 #include "export/export_command.h"
 
-#include "entry/run_status.h"
 #include "export/export_csv.h"
 #include "export/export_data.h"
 #include "export/export_json.h"
+#include "printable_text.h"
 #include "results/output_file.h"
 #include "results/project_results.h"
 #include "run_command.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
 
 #include <fstream>
 #include <iostream>
@@ -37,11 +38,16 @@ void printExportHelp(std::ostream& out) {
            "and m for SI projects. A value too wide for the report's column is left\n"
            "empty (null in JSON).\n"
            "\n"
-           "When the report or the plot data are missing or older than the project, the\n"
-           "project is run first as `veska run` runs it.\n"
+           "Every export carries the status of the run that made the results and what it\n"
+           "means (runStatus in JSON; the first two columns of every CSV row): the rows of\n"
+           "a run that ended with an error are what it left, not valid results.\n"
+           "\n"
+           "When the report or the plot data are missing or older than the project, or\n"
+           "were not written by veska (no PROJECT.vks records their status), the project\n"
+           "is run first as `veska run` runs it.\n"
            "\n"
            "Exit status: 0 when the export was written; the run's status (2, 4, 5) when\n"
-           "the run it needed ended with an error (what the run left is exported); 3\n"
+           "the run of the results ended with an error (what the run left is exported); 3\n"
            "when the project or its results cannot be read (a run that could not read\n"
            "the project included; curves that cannot be read are left out); 6 when the\n"
            "output or the run's results could not be written; 64 for a wrong command\n"
@@ -73,7 +79,7 @@ int exportCommand(int argc, char** argv) {
         } else if (missing) {
             return usageError("export", "'" + argument + "' needs a file name");
         } else if (argument.size() > 1 && argument[0] == '-') {
-            return usageError("export", "unknown option '" + argument + "'");
+            return usageError("export", "unknown option '" + printable(argument) + "'");
         } else if (!project.empty()) {
             return usageError("export", "'export' takes one project file");
         } else if (argument.empty()) {
@@ -97,14 +103,16 @@ int exportCommand(int argc, char** argv) {
         return kInputErrorStatus;
     }
     const RunFiles files = resultFilesOf(results->path());
-    int status = refreshResults(results->path(), {files.report, files.plot});
-    if (leavesNoResults(status))
-        return status;
+    const int runStatus = resultsStatus(results->path(), {files.report, files.plot});
+    if (leavesNoResults(runStatus))
+        return runStatus;
+    int status = runStatus;
 
     std::ifstream report(files.report);
     const CapacityTables tables = readCapacityTables(report);
     if (tables.diameters.empty()) {
-        std::cerr << "veska: the report \"" << files.report << "\" holds no result rows\n";
+        std::cerr << "veska: the report \"" << printable(files.report)
+                  << "\" holds no result rows\n";
         return kInputErrorStatus;
     }
     const bool withCurves = results->readPlotData(failure);
@@ -113,7 +121,7 @@ int exportCommand(int argc, char** argv) {
         if (status == kStatusOk)
             status = kInputErrorStatus;
     }
-    const ExportData data = exportData(*results, tables, withCurves);
+    const ExportData data = exportData(*results, tables, withCurves, runStatus);
     if (!writeOutput(output, format == Format::Csv ? exportCsv(data) : exportJson(data)))
         return kStatusOutputFailed;
     return status;

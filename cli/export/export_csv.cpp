@@ -37,7 +37,11 @@ void addRow(std::string& out, const std::vector<std::string>& cells) {
 
 std::string exportCsv(const ExportData& data) {
     constexpr std::size_t resultColumns = 8;
-    std::vector<std::string> header{headed("Diameter", data.lengthUnit), "Data"};
+    // Every row opens with the run's status and its meaning, so that rows of
+    // a run that failed are never read for valid ones.
+    const std::vector<std::string> status{std::to_string(data.runStatus), data.runStatusMeaning};
+    std::vector<std::string> header{"Run status", "Run status meaning",
+                                    headed("Diameter", data.lengthUnit), "Data"};
     for (const ExportColumn& column : data.columns)
         header.push_back(headed(column.name, column.unit));
     for (const ExportColumn& column : data.settlementColumns)
@@ -47,15 +51,17 @@ std::string exportCsv(const ExportData& data) {
 
     for (const ExportDiameter& diameter : data.diameters) {
         for (const CapacityRow& row : diameter.rows) {
-            std::vector<std::string> cells{diameter.stemDiameter, "capacity"};
+            std::vector<std::string> cells = status;
+            cells.insert(cells.end(), {diameter.stemDiameter, "capacity"});
             cells.insert(cells.end(), row.begin(), row.end());
             cells.resize(header.size());
             addRow(out, cells);
         }
         for (const SettlementCurve& curve : diameter.curves) {
             for (const auto& point : curve.points) {
-                std::vector<std::string> cells{diameter.stemDiameter, curve.name};
-                cells.resize(2 + resultColumns);
+                std::vector<std::string> cells = status;
+                cells.insert(cells.end(), {diameter.stemDiameter, curve.name});
+                cells.resize(status.size() + 2 + resultColumns);
                 cells.push_back(point[0]);
                 cells.push_back(point[1]);
                 addRow(out, cells);

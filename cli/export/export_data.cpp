@@ -2,6 +2,7 @@
 
 #include "graphs/program_graphs.h"
 #include "results/project_results.h"
+#include "run_statuses.h"
 
 #include <QString>
 #include <cmath>
@@ -57,8 +58,12 @@ std::array<ExportColumn, 8> columnsOf(const ExportData& data) {
 
 } // namespace
 
-ExportData exportData(ProjectResults& results, const CapacityTables& tables, bool withCurves) {
+ExportData exportData(ProjectResults& results, const CapacityTables& tables, bool withCurves,
+                      int runStatus) {
     ExportData data;
+    data.runStatus = runStatus;
+    // The one place the meaning of a status is taken from.
+    data.runStatusMeaning = statusWords(runStatus);
     data.project = results.path().string();
     data.title = results.data().Title.toStdString();
     data.si = tables.si;

@@ -39,6 +39,10 @@ struct ExportDiameter {
 };
 
 struct ExportData {
+    // The status of the run that made the results, and what it means: a
+    // reader must not take the rows of a failed run for valid ones.
+    int runStatus = 0;
+    std::string runStatusMeaning;
     std::string project;
     std::string title;
     bool si = false;
@@ -55,8 +59,10 @@ struct ExportData {
     std::vector<ExportDiameter> diameters;
 };
 
-// The export of a project whose report tables are `tables`; with
-// `withCurves` its plot data have been read into `results`.
-ExportData exportData(ProjectResults& results, const CapacityTables& tables, bool withCurves);
+// The export of a project whose report tables are `tables`, made by a run
+// that ended with `runStatus`; with `withCurves` its plot data have been
+// read into `results`.
+ExportData exportData(ProjectResults& results, const CapacityTables& tables, bool withCurves,
+                      int runStatus);
 
 } // namespace veska::cli

@@ -78,7 +78,9 @@ std::string diameterJson(const ExportData& data, const ExportDiameter& diameter)
 
 std::string exportJson(const ExportData& data) {
     std::string out = "{\n";
-    out += "  \"format\": \"veska-export\",\n  \"formatVersion\": 1,\n";
+    out += "  \"format\": \"veska-export\",\n  \"formatVersion\": 2,\n";
+    out += "  \"runStatus\": {\"code\": " + std::to_string(data.runStatus) +
+           ", \"meaning\": " + quoted(data.runStatusMeaning) + "},\n";
     out += "  \"project\": " + quoted(data.project) + ",\n";
     out += "  \"title\": " + quoted(data.title) + ",\n";
     out += std::string("  \"unitSystem\": ") + (data.si ? "\"SI\"" : "\"English\"") + ",\n";

@@ -1,19 +1,22 @@
 #include "plot/plot_command.h"
 
-#include "entry/run_status.h"
 #include "graphs/graph_painter.h"
 #include "platform/program_error.h"
 #include "plot/graph_names.h"
 #include "plot/plot_output.h"
+#include "printable_text.h"
 #include "results/output_file.h"
 #include "results/project_results.h"
 #include "run_command.h"
 #include "usage.h"
+#include "veskacalc/veska.h"
+#include "views/run_length.h"
 #include "views/side_view_model.h"
 
 #include <QGuiApplication>
 #include <cmath>
 #include <iostream>
+#include <set>
 
 namespace veska::cli {
 
@@ -50,9 +53,20 @@ std::optional<QSize> sizeOf(const std::string& text) {
     return QSize(int(width), int(height));
 }
 
+// "skin, tip, ... and elevation": the names --graph knows.
+std::string knownGraphNames() {
+    std::string names;
+    for (const GraphName& graph : graphNames())
+        names += std::string(graph.name) + ", ";
+    return names + "and " + elevationName;
+}
+
 // Reads the command line into `request`; a usage status when it is wrong,
 // 0 when it asked for help (printed), -1 when the plot can go ahead.
 int readRequest(int argc, char** argv, PlotRequest& request) {
+    // Each option once: a second value would silently replace the first.
+    std::set<std::string> given;
+    const auto once = [&given](const char* option) { return given.insert(option).second; };
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         bool missing = false;
@@ -60,11 +74,15 @@ int readRequest(int argc, char** argv, PlotRequest& request) {
             printPlotHelp(std::cout);
             return 0;
         }
+        const char* repeated = nullptr;
         if (auto graph = optionValue(argc, argv, i, "--graph", "-g", missing)) {
             request.graph = *graph;
+            repeated = once("--graph") ? nullptr : "--graph";
         } else if (auto out = optionValue(argc, argv, i, "--out", "-o", missing)) {
             request.out = *out;
+            repeated = once("--out") ? nullptr : "--out";
         } else if (auto size = optionValue(argc, argv, i, "--size", "", missing)) {
+            repeated = once("--size") ? nullptr : "--size";
             const std::optional<QSize> pixels = sizeOf(*size);
             if (!pixels)
                 return usageError("plot", "the size must be WIDTHxHEIGHT in pixels, each from 16 "
@@ -73,6 +91,7 @@ int readRequest(int argc, char** argv, PlotRequest& request) {
             request.size = *pixels;
             request.sizeGiven = true;
         } else if (auto dpi = optionValue(argc, argv, i, "--dpi", "", missing)) {
+            repeated = once("--dpi") ? nullptr : "--dpi";
             const long value = positiveNumber(*dpi, dpiLimit);
             if (value < dpiLeast)
                 return usageError("plot", "the resolution must be a whole number of pixels per "
@@ -93,21 +112,22 @@ int readRequest(int argc, char** argv, PlotRequest& request) {
         } else {
             request.project = argument;
         }
+        if (repeated)
+            return usageError("plot", std::string(repeated) + " is given more than once");
     }
     if (request.project.empty())
         return usageError("plot", "'plot' needs the project file");
     if (request.graph.empty())
         return usageError("plot", "choose the graph with --graph NAME");
     if (request.graph != elevationName && !graphNamed(request.graph))
-        return usageError("plot", "unknown graph '" + request.graph + "'");
+        return usageError("plot", "unknown graph '" + request.graph + "'; the graphs are " +
+                                      knownGraphNames());
     if (request.out.empty())
         return usageError("plot", "name the picture file with --out FILE");
     const std::optional<PictureFormat> format = pictureFormatOf(request.out);
     if (!format)
         return usageError("plot", "the picture file must end in .png, .svg or .pdf");
     request.format = *format;
-    if (request.format == PictureFormat::Pdf && (request.sizeGiven || request.dpiGiven))
-        return usageError("plot", "--size and --dpi do not apply to a PDF page");
     if (const std::string clash = outputClash(request.out, request.project); !clash.empty())
         return usageError("plot", clash);
     return -1;
@@ -130,6 +150,12 @@ std::unique_ptr<QGuiApplication> offscreenApplication() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+// A PDF holds the picture when its size or resolution is asked for, else
+// the page the program prints.
+PdfContent pdfContentOf(const PlotRequest& request) {
+    return request.sizeGiven || request.dpiGiven ? PdfContent::Picture : PdfContent::PrintedPage;
+}
+
 int writePicture(const PlotRequest& request, const QByteArray& bytes) {
     if (bytes.isEmpty()) {
         std::cerr << "veska: the picture could not be made\n";
@@ -138,26 +164,39 @@ int writePicture(const PlotRequest& request, const QByteArray& bytes) {
     return writeOutput(request.out, bytes.toStdString()) ? kStatusOk : kStatusOutputFailed;
 }
 
+// The length the project's results found for the design load, when they
+// are there and not older than the project (the elevation runs nothing).
+std::optional<views::RunLength> foundLength(ProjectResults& results) {
+    if (results.data().DesignControl != project::design_control::designLoadGiven)
+        return std::nullopt;
+    const std::string plotData = resultFilesOf(results.path()).plot;
+    std::string failure;
+    if (resultsOutOfDate(results.path(), {plotData}) || !results.readPlotData(failure))
+        return std::nullopt;
+    return views::runLengthFor(results.data(), results.graphs());
+}
+
 int plotElevation(const PlotRequest& request, ProjectResults& results) {
     views::SideViewModel model;
     try {
-        model.Build(results.data(), results.tables().D());
+        model.Build(results.data(), results.tables().D(), foundLength(results));
     } catch (const std::exception& failure) {
-        std::cerr << "veska: the shaft of \"" << results.path().string()
-                  << "\" cannot be drawn: " << failureText(failure).toStdString() << "\n";
+        std::cerr << "veska: the shaft of \"" << printable(results.path().string())
+                  << "\" cannot be drawn: " << oneLine(failureText(failure).toStdString()) << "\n";
         return kInputErrorStatus;
     }
     model.Resize(request.size);
     QFont font = QGuiApplication::font();
     if (request.dpiGiven && font.pointSizeF() > 0)
         font.setPixelSize(int(std::lround(font.pointSizeF() * request.dpi / 72)));
-    return writePicture(request, elevationPicture(model, font, request.format, request.dpi));
+    return writePicture(
+        request, elevationPicture(model, font, request.format, request.dpi, pdfContentOf(request)));
 }
 
 int plotGraph(const PlotRequest& request, ProjectResults& results) {
     const GraphName& name = *graphNamed(request.graph);
     const std::string plotData = resultFilesOf(results.path()).plot;
-    const int status = refreshResults(results.path(), {plotData});
+    const int status = resultsStatus(results.path(), {plotData});
     if (leavesNoResults(status))
         return status;
     std::string failure;
@@ -166,7 +205,7 @@ int plotGraph(const PlotRequest& request, ProjectResults& results) {
         return status != kStatusOk ? status : kInputErrorStatus;
     }
     if (name.settlementBounds && results.data().SettlementCurves <= 2) {
-        std::cerr << "veska: the results of \"" << results.path().string()
+        std::cerr << "veska: the results of \"" << printable(results.path().string())
                   << "\" have no settlement bounds (the shaft's tip is not in soil)\n";
         return kInputErrorStatus;
     }
@@ -175,12 +214,13 @@ int plotGraph(const PlotRequest& request, ProjectResults& results) {
     const std::optional<graphs::WindowGraph> shown =
         graphs::windowGraphAtOpen(graph, request.size, request.dpi);
     if (!shown) {
-        std::cerr << "veska: the graph '" << request.graph << "' of \"" << results.path().string()
-                  << "\" has nothing to draw\n";
+        std::cerr << "veska: the graph '" << printable(request.graph) << "' of \""
+                  << printable(results.path().string()) << "\" has nothing to draw\n";
         return kInputErrorStatus;
     }
-    const int written = writePicture(
-        request, graphPicture(graph, *shown, request.format, request.size, request.dpi));
+    const int written =
+        writePicture(request, graphPicture(graph, *shown, request.format, request.size, request.dpi,
+                                           pdfContentOf(request)));
     return written != kStatusOk ? written : status;
 }
 
@@ -192,8 +232,11 @@ void printPlotHelp(std::ostream& out) {
            "Draws a result graph of the project PROJECT.vkd, or its shaft in elevation,\n"
            "into FILE, with the painters of the program's windows and without a display.\n"
            "The file's extension chooses the kind: .png (a picture), .svg (a vector\n"
-           "picture) or .pdf (one page of the locale's usual paper, Letter or A4, as the\n"
-           "windows print it).\n"
+           "picture) or .pdf (a page). With --size or --dpi every kind holds the same\n"
+           "picture: W x H pixels, in SVG and PDF a drawing of W/N x H/N inches at N\n"
+           "pixels per inch (--dpi, 96 by default). Without them a PDF holds the page\n"
+           "the windows print: the locale's usual paper (Letter or A4), turned to\n"
+           "landscape for a graph wider than high, and the elevation on a landscape page.\n"
            "\n"
            "  --graph NAME, -g NAME  the graph:\n";
     for (const GraphName& graph : graphNames()) {
@@ -204,7 +247,8 @@ void printPlotHelp(std::ostream& out) {
         << "the shaft in elevation in its soil profile\n"
         << "  --out FILE, -o FILE    the picture file\n"
            "  --size WxH             the picture's size in pixels, as a window of that size\n"
-           "                         shows it (default 800x600)\n"
+           "                         shows it (default 800x600); for SVG and PDF the\n"
+           "                         drawing size at the resolution of --dpi\n"
            "  --dpi N                pixels per inch of the picture (default 96); text and\n"
            "                         lines grow with it\n"
            "  --layers               the soil layers beside a graph against depth\n"
@@ -212,11 +256,13 @@ void printPlotHelp(std::ostream& out) {
            "A graph is drawn as its window opens: the full ranges, at most the first\n"
            "twenty curves, the legend in the corner where it hides the fewest curves.\n"
            "The three settlement-bound graphs need results whose tip is in soil. When the\n"
-           "plot data are missing or older than the project, the project is run first as\n"
-           "`veska run` runs it; the elevation needs only the project.\n"
+           "plot data are missing or older than the project, or were not written by veska\n"
+           "(no PROJECT.vks records their status), the project is run first as `veska run`\n"
+           "runs it. The elevation needs only the project; with the design load given it\n"
+           "draws the length its up-to-date results found, if any.\n"
            "\n"
            "Exit status: 0 when the picture was written; the run's status (2, 4, 5) when\n"
-           "the run it needed ended with an error (the picture shows what the run left);\n"
+           "the run of the results ended with an error (the picture shows what it left);\n"
            "3 when the project or its results cannot be read or hold nothing to draw; 6\n"
            "when the picture or the run's results could not be written; 64 for a wrong\n"
            "command line.\n";

@@ -1,13 +1,19 @@
 #include "results/project_results.h"
 
-#include "entry/run_status.h"
 #include "graphs/plot_data_reader.h"
+#include "input/analysis_input.h"
 #include "platform/program_error.h"
+#include "printable_text.h"
+#include "project/in_out_error.h"
 #include "project/project_file_reader.h"
 #include "project/word_reader.h"
+#include "results/library_reading.h"
 #include "run_command.h"
 #include "run_statuses.h"
+#include "status_record.h"
+#include "veskacalc/veska.h"
 
+#include <QFile>
 #include <iostream>
 #include <streambuf>
 
@@ -42,19 +48,38 @@ std::unique_ptr<ProjectResults> ProjectResults::read(const fs::path& project,
         absolute = project;
     std::unique_ptr<ProjectResults> results(new ProjectResults(absolute));
     const QString file = qPath(absolute);
+    const std::string shown = "the project file \"" + printable(absolute.string()) + "\"";
     try {
-        // Projects of the older layout are read as the program reads them.
-        const project::TWordReader reader(file);
-        const bool currentLayout = !project::isOlderLayout(reader);
+        // A file that is no regular file or too large is refused here.
+        project::TWordReader reader(file);
+        QFile bytes(file);
+        if (!bytes.open(QIODevice::ReadOnly))
+            throw project::EInOutError(bytes.errorString());
+        const QByteArray text = bytes.read(project::maxProjectFileBytes + 1);
         results->data_->FileName = file;
-        if (const auto fault = project::readProjectFile(*results->data_, file, currentLayout)) {
-            failure = "the project file \"" + absolute.string() +
-                      "\" could not be read: " + fault->toStdString();
+        // As the run reads it; a project of the older layout, which the
+        // library does not read, as the program reads it.
+        std::string unread;
+        if (const auto asRead = projectAsTheLibraryReadsIt(text.toStdString(), unread)) {
+            project::TWordReader rewritten =
+                project::TWordReader::FromBytes(QByteArray::fromStdString(*asRead));
+            // The library takes more layers than the program's table shows.
+            results->tables_.D().SetMaxRows(kMaxLayers);
+            if (const auto fault = project::readProjectFile(*results->data_, rewritten, true)) {
+                failure = shown + " could not be read: " + oneLine(fault->toStdString());
+                return nullptr;
+            }
+        } else if (project::isOlderLayout(reader)) {
+            if (const auto fault = project::readProjectFile(*results->data_, reader, false)) {
+                failure = shown + " could not be read: " + oneLine(fault->toStdString());
+                return nullptr;
+            }
+        } else {
+            failure = shown + " could not be read: " + printable(unread);
             return nullptr;
         }
     } catch (const EProgramError& fault) {
-        failure = "cannot read the project file \"" + absolute.string() +
-                  "\": " + fault.message().toStdString();
+        failure = "cannot read " + shown + ": " + oneLine(fault.message().toStdString());
         return nullptr;
     }
     return results;
@@ -66,8 +91,8 @@ bool ProjectResults::readPlotData(std::string& failure) {
         graphs::readPlotData(QString::fromStdString(plot), *data_, graphs_);
         return true;
     } catch (const EProgramError& fault) {
-        failure = "cannot read the plot data \"" + plot +
-                  "\": " + fault.message().simplified().toStdString();
+        failure = "cannot read the plot data \"" + printable(plot) +
+                  "\": " + oneLine(fault.message().toStdString());
         return false;
     }
 }
@@ -85,17 +110,21 @@ bool resultsOutOfDate(const fs::path& project, const std::vector<std::string>& r
     return false;
 }
 
-int refreshResults(const fs::path& project, const std::vector<std::string>& results) {
+int resultsStatus(const fs::path& project, const std::vector<std::string>& results) {
+    std::optional<int> status;
     if (!resultsOutOfDate(project, results))
-        return kStatusOk;
-    Discard nothing;
-    std::ostream console(&nothing);
-    const int status = runProjectBeside(project, console);
-    if (status != kStatusOk)
-        std::cerr << "veska: the analysis of \"" << project.string() << "\" ended with status "
-                  << status << " (" << statusWords(status) << "); the run notes \""
-                  << resultFilesOf(project).notes << "\" say why\n";
-    return status;
+        status = recordedRunStatus(resultFilesOf(project));
+    if (!status) {
+        Discard nothing;
+        std::ostream console(&nothing);
+        status = runProjectBeside(project, console);
+    }
+    if (*status != kStatusOk)
+        std::cerr << "veska: the analysis of \"" << printable(project.string())
+                  << "\" ended with status " << *status << " (" << statusWords(*status)
+                  << "); the run notes \"" << printable(resultFilesOf(project).notes)
+                  << "\" say why\n";
+    return *status;
 }
 
 bool leavesNoResults(int status) {

@@ -47,11 +47,14 @@ class ProjectResults {
 bool resultsOutOfDate(const std::filesystem::path& project,
                       const std::vector<std::string>& results);
 
-// Runs the project as `veska run` does when one of `results` is missing or
-// older than it, its console stream discarded; a run that ends with an
-// error is told on standard error. Returns the run's status, 0 when no run
-// was needed.
-int refreshResults(const std::filesystem::path& project, const std::vector<std::string>& results);
+// The status of the run that made the project's results. When one of
+// `results` is missing or older than the project, or no status record of
+// these very results is there (the windowed program ran the project, or
+// the results were copied), the project is run first as `veska run` runs
+// it, its console stream discarded; otherwise the recorded status is the
+// answer, so that a command reusing the results tells what the run told.
+// A status other than 0 is told on standard error.
+int resultsStatus(const std::filesystem::path& project, const std::vector<std::string>& results);
 
 // A run status after which no results are there to use.
 bool leavesNoResults(int status);

@@ -1,10 +1,10 @@
 #include "verify/verify_command.h"
 
-#include "entry/run_status.h"
 #include "usage.h"
 #include "verify/cases_folder.h"
 #include "verify/verify_output.h"
 #include "verify/verify_run.h"
+#include "veskacalc/veska.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #include "verify/verify_output.h"
 
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "verify/verify_run.h"
 
-#include "entry/veska.h"
 #include "run_command.h"
 #include "run_statuses.h"
 #include "verify/report_values.h"
+#include "veskacalc/veska.h"
 
 #include <cmath>
 #include <cstdio>

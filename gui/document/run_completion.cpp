@@ -1,5 +1,7 @@
 #include "document/run_completion.h"
 
+#include "veskacalc/veska.h"
+
 #include <QFile>
 
 namespace veska::document {
@@ -17,28 +19,29 @@ QString withNote(const QString& meaning, const QString& note, const QString& oth
 } // namespace
 
 QString statusMeaning(int status, const QString& firstNote) {
-    switch (status) {
-    case run_status::ok:
+    if (status == VESKA_STATUS_OK)
         return {};
-    case run_status::wrongCode:
-        return QStringLiteral("The computation library was called with a code it does not know, "
-                              "so it did not run the analysis.");
-    case run_status::designLoadNotReached:
-        return QStringLiteral("The design load was not reached within the soil profile "
-                              "(NEED ANOTHER SOIL LAYER).");
-    case run_status::inputError:
-        return withNote(QStringLiteral("The project file could not be analysed as it stands."),
-                        firstNote,
-                        QStringLiteral("The run notes (.vkr) name the line and what was expected "
-                                       "there."));
-    case run_status::beyondStrengthCurve:
-        return QStringLiteral("The shaft tip lies beyond the extent of the input strength curve.");
-    case run_status::notConverged:
-        return QStringLiteral("The load-settlement computation did not converge.");
-    default:
+    const veska::StatusMeaning* entry = veska::findStatusMeaning(status);
+    if (entry == nullptr) {
         return withNote(
             QStringLiteral("The computation library reported the error status %1.").arg(status),
             firstNote, QStringLiteral("The run notes (.vkr) and the report tell what went wrong."));
+    }
+    QString meaning = QString::fromUtf8(entry->meaning);
+    meaning[0] = meaning[0].toUpper();
+    meaning += u'.';
+    switch (status) {
+    case VESKA_STATUS_INPUT_ERROR:
+        return withNote(meaning, firstNote,
+                        QStringLiteral("The run notes (.vkr) name the line and what was expected "
+                                       "there."));
+    case VESKA_STATUS_OUTPUT_FAILED:
+        return withNote(meaning, firstNote,
+                        QStringLiteral("The run notes (.vkr) name the file and the reason."));
+    case VESKA_STATUS_INPUT_ERRORS_AT_DEPTHS:
+        return meaning + u'\r' + QStringLiteral("The run notes (.vkr) say which input is missing.");
+    default:
+        return meaning;
     }
 }
 
@@ -58,7 +61,7 @@ QString firstRunNote(const QString& runNotesPath) {
 QString completionText(int status, const QString& runNotesPath) {
     const QString check =
         QStringLiteral("Please, check output file for results or error messages.");
-    if (status == run_status::ok)
+    if (status == VESKA_STATUS_OK)
         return QStringLiteral("Computations are completed.\r") + check;
     return QStringLiteral("Computations are completed, but there may be errors.\r") + check +
            u'\r' + statusMeaning(status, firstRunNote(runNotesPath));

@@ -5,19 +5,11 @@
 // What the program says when an analysis run returns.
 namespace veska::document {
 
-// Statuses of the computation library.
-namespace run_status {
-inline constexpr int ok = 0;
-inline constexpr int wrongCode = 1;
-inline constexpr int designLoadNotReached = 2;
-inline constexpr int inputError = 3;
-inline constexpr int beyondStrengthCurve = 4;
-inline constexpr int notConverged = 5;
-} // namespace run_status
-
-// What a non-zero status means, in a line or two; `firstNote` is the first
-// message of the run notes (may be empty), which names what went wrong for
-// the statuses without a fixed meaning and the line of a faulty project.
+// What a non-zero status means, in a line or two, from the library's table
+// of statuses (veskacalc/veska.h); `firstNote` is the first message of the
+// run notes (may be empty), which names the line of a faulty project, the
+// file that could not be written and what went wrong for a status the table
+// does not know.
 QString statusMeaning(int status, const QString& firstNote);
 
 // The first message of a run-notes file, without surrounding blanks; empty

@@ -1,6 +1,7 @@
 #include "graphs/graph_legend.h"
 
 #include "graphs/graph_style.h"
+#include "graphs/plot_layout.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -34,13 +35,13 @@ int legendBoxItemHeight(int points, int dpiY) {
     return std::max(1, points * 3 / 2 * dpiY / 96);
 }
 
-QSize legendBoxSize(const std::vector<LegendEntry>& entries, int points, int dpiX, int dpiY,
-                    int width) {
-    const QFontMetrics metrics(legendBoxFont(points, dpiY));
+LegendLayout windowLegendLayout(const TGraphPlot& graph, const std::vector<LegendEntry>& entries,
+                                int points, int dpiX, int dpiY, const PixelBox& plot) {
+    QStringList texts;
     for (const LegendEntry& entry : entries)
-        width = std::max(width,
-                         metrics.horizontalAdvance(entry.text + QStringLiteral(" *")) + dpiX / 4);
-    return {width, int(entries.size()) * legendBoxItemHeight(points, dpiY) + 3};
+        texts.append(entry.text);
+    return layoutLegend(texts, graph.legendHeading, legendRoom(plot).size(),
+                        windowLegendStyle(graph, points, dpiX, dpiY));
 }
 
 } // namespace veska::graphs

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "graphs/graph_model.h"
+#include "graphs/legend_layout.h"
+#include "graphs/plot_view.h"
 
 #include <QFont>
 #include <QSize>
@@ -27,16 +29,14 @@ void listFirstCurves(TGraphPlot& graph);
 // The entries of the listed curves.
 std::vector<LegendEntry> legendEntries(const TGraphPlot& graph);
 
-// The legend box of a graph window, on a screen of `dpiX`, `dpiY` pixels
-// per inch: its text size when the window opens, the box's width before
-// it fits its lines, its typeface, the height of a line (one and a half
-// times the text) and its size for `entries` (each line with its " *"),
-// never narrower than `width`.
+// The legend box of a graph window on a screen of `dpiX`, `dpiY` pixels per
+// inch: its text size when the window opens, its typeface, the height of a
+// line (one and a half times the text) and its lines laid out to fit the
+// window's plot rectangle `plot`.
 inline constexpr int legendBoxPoints = 11;
-inline constexpr int legendBoxNarrowWidth = 21;
 QFont legendBoxFont(int points, int dpiY);
 int legendBoxItemHeight(int points, int dpiY);
-QSize legendBoxSize(const std::vector<LegendEntry>& entries, int points, int dpiX, int dpiY,
-                    int width);
+LegendLayout windowLegendLayout(const TGraphPlot& graph, const std::vector<LegendEntry>& entries,
+                                int points, int dpiX, int dpiY, const PixelBox& plot);
 
 } // namespace veska::graphs

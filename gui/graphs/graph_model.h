@@ -80,6 +80,9 @@ class TGraphPlot {
 
     QString graphTitle;
     bool titleOnTop = false;
+    // A line above the legend's entries, such as the diameter whose curves a
+    // combined graph shows; empty for none.
+    QString legendHeading;
     // A window opening lists at most the first 20 curves.
     bool listLimit = true;
     QStringList defaultNames;

@@ -1,7 +1,5 @@
 #include "graphs/graph_page.h"
 
-#include "graphs/graph_painter.h"
-
 #include <QBuffer>
 #include <QLocale>
 #include <QPainter>
@@ -9,20 +7,20 @@
 
 namespace veska::graphs {
 
+GraphPainter graphPagePainter(const GraphPage& page, QSize paper, int dpi,
+                              const QMargins& unprintable) {
+    const PixelBox area = printArea(page.margins, paper, dpi, dpi, unprintable);
+    GraphPainter graphPainter(*page.graph, page.ranges, printLayout(*page.graph, area, dpi, dpi));
+    if (page.showLegend)
+        graphPainter.setLegend(page.legend, page.legendPlace);
+    return graphPainter;
+}
+
 void paintGraphPage(QPainter& painter, const GraphPage& page, QSize paper, int dpi,
                     const QMargins& unprintable) {
     if (!page.graph)
         return;
-    const PixelBox area = printArea(page.margins, paper, dpi, dpi, unprintable);
-    const PlotLayout layout = printLayout(*page.graph, area, dpi, dpi);
-    GraphPainter graphPainter(*page.graph, page.ranges, layout);
-    if (page.showLegend) {
-        std::optional<QPoint> topLeft;
-        if (page.windowLegendTopLeft)
-            topLeft = legendOnTarget(*page.windowLegendTopLeft, page.windowSize, area);
-        graphPainter.setLegend(page.legend, topLeft);
-    }
-    graphPainter.paint(painter, OutputMode::Printing);
+    graphPagePainter(page, paper, dpi, unprintable).paint(painter, OutputMode::Printing);
 }
 
 QPageSize localePaper() {
@@ -30,7 +28,8 @@ QPageSize localePaper() {
                                                                       : QPageSize(QPageSize::A4);
 }
 
-QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize, int dpi) {
+QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize,
+                    QPageLayout::Orientation orientation, int dpi) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -38,7 +37,7 @@ QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize, int dpi) 
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(dpi);
-        writer.setPageLayout(QPageLayout(paperSize, QPageLayout::Portrait, QMarginsF()));
+        writer.setPageLayout(QPageLayout(paperSize, orientation, QMarginsF()));
         writer.setTitle(page.graph ? page.graph->Caption : QString());
         writer.setCreator(QStringLiteral("VESKA"));
         QPainter painter;

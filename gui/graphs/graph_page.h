@@ -1,9 +1,11 @@
 #pragma once
 
 #include "graphs/graph_legend.h"
+#include "graphs/graph_painter.h"
 #include "graphs/plot_layout.h"
 
 #include <QByteArray>
+#include <QPageLayout>
 #include <QPageSize>
 #include <optional>
 #include <vector>
@@ -21,12 +23,17 @@ struct GraphPage {
     PlotRanges ranges;
     std::vector<LegendEntry> legend;
     bool showLegend = true;
-    // The legend's place in a window of the given client size; without it
-    // the legend goes to the plot's bottom-right corner.
-    std::optional<QPoint> windowLegendTopLeft;
-    QSize windowSize;
+    // The legend's place in the plot, as the window shows it; without it
+    // the legend goes to the corner where it hides the fewest curves.
+    std::optional<LegendPlace> legendPlace;
     PageMargins margins;
 };
+
+// The painter of `page` on a sheet of `paper` pixels at `dpi` pixels per
+// inch whose edges the printer cannot reach by `unprintable` pixels: the
+// graph laid out inside the margins, its legend set.
+GraphPainter graphPagePainter(const GraphPage& page, QSize paper, int dpi,
+                              const QMargins& unprintable);
 
 // Paints `page` on a sheet of `paper` pixels at `dpi` pixels per inch,
 // whose edges the printer cannot reach by `unprintable` pixels; the painter
@@ -38,8 +45,9 @@ void paintGraphPage(QPainter& painter, const GraphPage& page, QSize paper, int d
 // (Letter where inches are used, A4 elsewhere).
 QPageSize localePaper();
 
-// The page as a one-page PDF document on paper of `paperSize` (portrait)
-// at `dpi`; empty when it could not be made.
-QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize, int dpi = 600);
+// The page as a one-page PDF document on paper of `paperSize` turned to
+// `orientation`, at `dpi`; empty when it could not be made.
+QByteArray graphPdf(const GraphPage& page, const QPageSize& paperSize,
+                    QPageLayout::Orientation orientation, int dpi = 600);
 
 } // namespace veska::graphs

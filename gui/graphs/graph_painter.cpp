@@ -42,9 +42,9 @@ QRect boxRect(const PixelBox& box) {
 
 } // namespace
 
-void GraphPainter::setLegend(std::vector<LegendEntry> entries, std::optional<QPoint> topLeft) {
+void GraphPainter::setLegend(std::vector<LegendEntry> entries, std::optional<LegendPlace> place) {
     legend_ = std::move(entries);
-    legendTopLeft_ = topLeft;
+    legendPlace_ = place;
 }
 
 int GraphPainter::textPixels(int f) const {
@@ -52,7 +52,7 @@ int GraphPainter::textPixels(int f) const {
 }
 
 int GraphPainter::curvePenWidth() const {
-    return (int(std::lround(layout_.dx / 300.0)) + 1) * std::max(graph_.WidthLine, 1);
+    return graphs::curvePenWidth(graph_.WidthLine, layout_.dx);
 }
 
 bool GraphPainter::isDrawnCurve(int curve) const {
@@ -189,8 +189,9 @@ void GraphPainter::paintCurves(QPainter& painter) const {
         for (const TFloatPoint& point : curve.points)
             line << map.toPixelF(point);
         painter.drawPolyline(line);
-        if (graph_.Markers > 0)
-            for (std::size_t p = 0; p < curve.points.size(); p += std::size_t(graph_.Markers))
+        const int step = markerStep(graph_.Markers, int(curve.points.size()));
+        if (step > 0)
+            for (std::size_t p = 0; p < curve.points.size(); p += std::size_t(step))
                 paintMarker(painter, i, map.toPixel(curve.points[p]));
     }
     painter.restore();
@@ -208,46 +209,43 @@ std::vector<const LegendEntry*> GraphPainter::drawnEntries() const {
     return entries;
 }
 
-QSize GraphPainter::legendBoxSize(QPainter& painter) const {
-    painter.save();
-    painter.setFont(graphFont(textPixels(graph_.SizeFont)));
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.restore();
-    int widest = 0;
-    const std::vector<const LegendEntry*> entries = drawnEntries();
-    for (const LegendEntry* entry : entries)
-        widest = std::max(widest, metrics.horizontalAdvance(entry->text));
-    const int count = int(entries.size());
-    return {widest + 3 * layout_.dx / 16,
-            count * (layout_.dy / 32 + metrics.height()) + layout_.dy / 32};
+LegendStyle GraphPainter::legendStyle() const {
+    return pictureLegendStyle(graph_, layout_.dx, layout_.dy);
+}
+
+LegendLayout GraphPainter::legendLayout() const {
+    QStringList texts;
+    for (const LegendEntry* entry : drawnEntries())
+        texts.append(entry->text);
+    return layoutLegend(texts, graph_.legendHeading, legendRoom(layout_.plot).size(),
+                        legendStyle());
+}
+
+QRect GraphPainter::legendRect() const {
+    const LegendLayout legend = legendLayout();
+    if (legend.count() == 0)
+        return {};
+    const QRect room = legendRoom(layout_.plot);
+    const QPoint topLeft =
+        legendPlace_
+            ? legendAt(legendPlace_->clamped(), legend.size, room)
+            : legendAt(legendPlaceOf(legendAtFreeCorner(graph_, ranges_, layout_.plot, legend.size),
+                                     legend.size, room)
+                           .clamped(),
+                       legend.size, room);
+    return {topLeft, legend.size};
 }
 
 void GraphPainter::paintLegend(QPainter& painter) const {
     const std::vector<const LegendEntry*> entries = drawnEntries();
     if (entries.empty())
         return;
-    const QSize size = legendBoxSize(painter);
-    const QPoint topLeft = legendTopLeft_.value_or(
-        legendAtFreeCorner(graph_, ranges_, layout_.plot, size + QSize(1, 1)));
+    std::vector<LegendLineLook> looks;
+    for (const LegendEntry* entry : entries)
+        looks.push_back({int(entry - legend_.data()), entry->curve, true});
     painter.save();
-    painter.setPen(thinPen());
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRect(topLeft, size));
-    painter.setFont(graphFont(textPixels(graph_.SizeFont)));
-    const QFontMetrics metrics = painter.fontMetrics();
-    const int rowHeight = layout_.dy / 32 + metrics.height();
-    int top = topLeft.y() + layout_.dy / 32;
-    const int markerX = topLeft.x() + layout_.dx / 16;
-    for (const LegendEntry* entry : entries) {
-        const int k = int(entry - legend_.data());
-        painter.setPen(thinPen());
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        paintMarker(painter, entry->curve, {markerX, top + metrics.height() / 2});
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(curveColor(k));
-        drawTextAt(painter, {markerX + layout_.dx / 16, top}, entry->text);
-        top += rowHeight;
-    }
+    painter.setClipRect(legendRoom(layout_.plot));
+    paintLegendBox(painter, legendLayout(), legendRect().topLeft(), looks, legendStyle());
     painter.restore();
 }
 
@@ -318,19 +316,20 @@ QImage newGraphImage(QSize size, int dpi) {
 }
 
 void paintGraphImage(QImage& image, const TGraphPlot& graph, const PlotRanges& ranges,
-                     const std::vector<LegendEntry>& legend, std::optional<QPoint> legendTopLeft) {
+                     const std::vector<LegendEntry>& legend,
+                     std::optional<LegendPlace> legendPlace) {
     if (image.isNull())
         return;
     QPainter painter(&image);
     paintGraphPicture(painter, image.size(), image.logicalDpiX(), image.logicalDpiY(), graph,
-                      ranges, legend, legendTopLeft);
+                      ranges, legend, legendPlace);
 }
 
 void paintGraphPicture(QPainter& painter, QSize size, int dpiX, int dpiY, const TGraphPlot& graph,
                        const PlotRanges& ranges, const std::vector<LegendEntry>& legend,
-                       std::optional<QPoint> legendTopLeft) {
+                       std::optional<LegendPlace> legendPlace) {
     GraphPainter graphPainter(graph, ranges, bitmapLayout(graph, size, dpiX, dpiY));
-    graphPainter.setLegend(legend, legendTopLeft);
+    graphPainter.setLegend(legend, legendPlace);
     graphPainter.paint(painter, OutputMode::Saving);
 }
 

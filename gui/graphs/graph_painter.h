@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/graph_legend.h"
+#include "graphs/legend_layout.h"
 #include "graphs/plot_layout.h"
 
 #include <QImage>
@@ -26,17 +27,23 @@ class GraphPainter {
         : graph_(graph), ranges_(ranges), layout_(layout) {}
 
     // The legend drawn when printing or saving: the entries of the listed
-    // curves and the box's top-left corner on the target (by default at
-    // the plot's bottom-right corner).
-    void setLegend(std::vector<LegendEntry> entries, std::optional<QPoint> topLeft = {});
+    // curves (those whose curves are drawn are shown) and the box's place
+    // inside the plot (by default the corner where it hides the fewest
+    // curves).
+    void setLegend(std::vector<LegendEntry> entries, std::optional<LegendPlace> place = {});
 
     void paint(QPainter& painter, OutputMode mode) const;
 
-    // The size of the drawn legend box on the painter's target.
-    QSize legendBoxSize(QPainter& painter) const;
+    // The drawn legend box: its lines laid out for this target and inside
+    // the plot, and where it stands; an empty rectangle when no entry's
+    // curve is drawn.
+    LegendLayout legendLayout() const;
+    QRect legendRect() const;
+    LegendStyle legendStyle() const;
 
     // The pen width of curves on this layout's target.
     int curvePenWidth() const;
+    const PlotLayout& layout() const { return layout_; }
 
   private:
     void paintCaptions(QPainter& painter) const;
@@ -57,7 +64,7 @@ class GraphPainter {
     PlotRanges ranges_;
     PlotLayout layout_;
     std::vector<LegendEntry> legend_;
-    std::optional<QPoint> legendTopLeft_;
+    std::optional<LegendPlace> legendPlace_;
 };
 
 // A white image of `size` pixels that records `dpi` pixels per inch; a
@@ -68,14 +75,14 @@ QImage newGraphImage(QSize size, int dpi);
 inline constexpr qint64 maximumImagePixels = 100'000'000;
 
 // Draws a graph into `image` as a saved bitmap at the image's pixels per
-// inch, with its legend at `legendTopLeft` or at the plot's corner.
+// inch, with its legend at `legendPlace` or at the plot's freest corner.
 void paintGraphImage(QImage& image, const TGraphPlot& graph, const PlotRanges& ranges,
                      const std::vector<LegendEntry>& legend,
-                     std::optional<QPoint> legendTopLeft = {});
+                     std::optional<LegendPlace> legendPlace = {});
 // The same onto any painter whose target measures `size` pixels at `dpiX`,
 // `dpiY` pixels per inch (a vector picture, for one).
 void paintGraphPicture(QPainter& painter, QSize size, int dpiX, int dpiY, const TGraphPlot& graph,
                        const PlotRanges& ranges, const std::vector<LegendEntry>& legend,
-                       std::optional<QPoint> legendTopLeft = {});
+                       std::optional<LegendPlace> legendPlace = {});
 
 } // namespace veska::graphs

@@ -1,7 +1,5 @@
 #include "graphs/graph_picture.h"
 
-#include "graphs/plot_layout.h"
-
 namespace veska::graphs {
 
 std::optional<WindowGraph> windowGraphAtOpen(TGraphPlot& graph, QSize client, int dpi) {
@@ -9,11 +7,13 @@ std::optional<WindowGraph> windowGraphAtOpen(TGraphPlot& graph, QSize client, in
     if (!ranges)
         return std::nullopt;
     listFirstCurves(graph);
-    WindowGraph shown{*ranges, legendEntries(graph), {}};
-    const QSize box = legendBoxSize(shown.legend, legendBoxPoints, dpi, dpi, legendBoxNarrowWidth);
+    WindowGraph shown{*ranges, legendEntries(graph), {}, {}};
     const PlotLayout layout = screenLayout(graph, client, dpi, dpi);
+    const QSize box =
+        windowLegendLayout(graph, shown.legend, legendBoxPoints, dpi, dpi, layout.plot).size;
     shown.legendTopLeft =
         legendKeptInside(legendAtFreeCorner(graph, *ranges, layout.plot, box), box, client);
+    shown.legendPlace = legendPlaceOf(shown.legendTopLeft, box, legendRoom(layout.plot));
     if (graph.curveCount() == 0 || !graph.ShowLegend)
         shown.legend.clear();
     return shown;

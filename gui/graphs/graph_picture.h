@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphs/graph_legend.h"
+#include "graphs/plot_layout.h"
 #include "graphs/plot_view.h"
 
 #include <QPoint>
@@ -16,6 +17,7 @@ struct WindowGraph {
     PlotRanges ranges;               // the full ranges
     std::vector<LegendEntry> legend; // empty when the window shows none
     QPoint legendTopLeft;            // where the window puts its legend box
+    LegendPlace legendPlace;         // the same as a place in the plot
 };
 
 // How a window whose drawing area measures `client` pixels on a screen of

@@ -21,6 +21,18 @@ int markerKind(int curveIndex) {
     return ((curveIndex % 10) + 10) % 10 + 1;
 }
 
+int curvePenWidth(int widthLine, int dx) {
+    return (int(std::lround(dx / 300.0)) + 1) * std::max(widthLine, 1);
+}
+
+int markerStep(int markers, int points) {
+    if (markers <= 0)
+        return 0;
+    if (points <= denseCurvePoints)
+        return markers;
+    return std::max(markers, (points + denseCurveMarkers - 1) / denseCurveMarkers);
+}
+
 QPolygon markerPolygon(int kind, QPoint centre, int dx, int dy) {
     const int rx = dx / 32;
     const int ry = dy / 32;

@@ -172,11 +172,29 @@ QPoint legendKeptInside(QPoint topLeft, QSize legend, QSize client) {
     return {std::max(left, 0), std::max(top, 0)};
 }
 
-QPoint legendOnTarget(QPoint topLeft, QSize window, const PixelBox& area) {
-    if (window.width() <= 0 || window.height() <= 0)
-        return {area.left, area.top};
-    return {area.left + int(qint64(topLeft.x()) * area.width() / window.width()),
-            area.top + int(qint64(area.height()) * topLeft.y() / window.height())};
+QRect legendRoom(const PixelBox& plot) {
+    return QRect(QPoint(plot.left + 1, plot.top + 1), QPoint(plot.right - 1, plot.bottom - 1));
+}
+
+LegendPlace LegendPlace::clamped() const {
+    const auto inside = [](double share) {
+        return std::isfinite(share) ? std::clamp(share, 0.0, 1.0) : 1.0;
+    };
+    return {inside(x), inside(y)};
+}
+
+LegendPlace legendPlaceOf(QPoint topLeft, QSize legend, const QRect& room) {
+    const auto share = [](int offset, int free) { return free > 0 ? double(offset) / free : 0.0; };
+    return {share(topLeft.x() - room.left(), room.width() - legend.width()),
+            share(topLeft.y() - room.top(), room.height() - legend.height())};
+}
+
+QPoint legendAt(const LegendPlace& place, QSize legend, const QRect& room) {
+    const auto offset = [](double share, int free) {
+        return free > 0 ? int(std::lround(share * free)) : 0;
+    };
+    return {room.left() + offset(place.x, room.width() - legend.width()),
+            room.top() + offset(place.y, room.height() - legend.height())};
 }
 
 } // namespace veska::graphs

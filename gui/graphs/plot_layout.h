@@ -3,6 +3,7 @@
 #include "graphs/plot_view.h"
 
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 
 // Where a graph's parts go on a drawing target: the plot rectangle inside
@@ -64,9 +65,24 @@ QPoint legendAtFreeCorner(const TGraphPlot& graph, const PlotRanges& ranges, con
                           QSize legend);
 QPoint legendKeptInside(QPoint topLeft, QSize legend, QSize client);
 
-// Where a legend that a window shows at `topLeft` of its client area of
-// `window` pixels goes in the printed or saved `area`: at the same
-// proportions.
-QPoint legendOnTarget(QPoint topLeft, QSize window, const PixelBox& area);
+// The inside of the plot's frame: the room a printed or saved legend stays
+// in, clear of the axes, their texts and the soil layer strip.
+QRect legendRoom(const PixelBox& plot);
+
+// Where a legend box lies in its room, as the share of the room's free
+// width to its left and of the free height above it: (0, 0) at the room's
+// top-left corner, (1, 1) at its bottom-right one. A place keeps its
+// meaning when the room or the box changes size (another target, the layer
+// strip switched on).
+struct LegendPlace {
+    double x = 1;
+    double y = 1;
+
+    // The same inside the room.
+    LegendPlace clamped() const;
+    bool operator==(const LegendPlace&) const = default;
+};
+LegendPlace legendPlaceOf(QPoint topLeft, QSize legend, const QRect& room);
+QPoint legendAt(const LegendPlace& place, QSize legend, const QRect& room);
 
 } // namespace veska::graphs

@@ -155,22 +155,23 @@ AxisRange zoomedAxis(const AxisRange& full, double a, double b) {
     return range;
 }
 
-AxisRange widenedAxis(const AxisRange& full, const AxisRange& current, double at) {
-    const double p = std::min(current.width(), full.width() / 2);
-    if (p >= full.width() / 2)
-        return full;
-    const double c = std::clamp(at, full.min + p, full.max - p);
-    return {c - p, c + p};
-}
-
 } // namespace
 
 void PlotView::zoomTo(const TFloatPoint& a, const TFloatPoint& b) {
-    current_ = {zoomedAxis(full_.x, a.X, b.X), zoomedAxis(full_.y, a.Y, b.Y)};
+    const PlotRanges zoomed{zoomedAxis(full_.x, a.X, b.X), zoomedAxis(full_.y, a.Y, b.Y)};
+    if (zoomed == current_)
+        return;
+    history_.push_back(current_);
+    current_ = zoomed;
 }
 
-void PlotView::zoomOut(const TFloatPoint& at) {
-    current_ = {widenedAxis(full_.x, current_.x, at.X), widenedAxis(full_.y, current_.y, at.Y)};
+void PlotView::zoomOut() {
+    if (history_.empty()) {
+        current_ = full_;
+        return;
+    }
+    current_ = history_.back();
+    history_.pop_back();
 }
 
 } // namespace veska::graphs

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <optional>
+#include <vector>
 
 // What a graph window shows of its definition: the ranges of its axes, the
 // ticks between them, zooming inside the ranges computed when the window
@@ -93,7 +94,7 @@ class PlotTransform {
 };
 
 // The ranges a window shows: the full ranges computed when it opened and
-// the current, zoomed ones inside them.
+// the current, zoomed ones inside them, with the zooms that led there.
 class PlotView {
   public:
     // A zoom never narrows an axis below this part of its full range.
@@ -108,14 +109,20 @@ class PlotView {
     // than the limit gets the limit's width around the selection's centre,
     // kept inside the full range.
     void zoomTo(const TFloatPoint& a, const TFloatPoint& b);
-    // Doubles both ranges around the world point `at`, up to the full
-    // ranges, keeping them inside the full ranges.
-    void zoomOut(const TFloatPoint& at);
-    void reset() { current_ = full_; }
+    // Steps back to the ranges shown before the last zoom; without one, to
+    // the full ranges.
+    void zoomOut();
+    // The zooms zoomOut can still step back through.
+    int zoomDepth() const { return int(history_.size()); }
+    void reset() {
+        current_ = full_;
+        history_.clear();
+    }
 
   private:
     PlotRanges full_;
     PlotRanges current_;
+    std::vector<PlotRanges> history_;
 };
 
 } // namespace veska::graphs

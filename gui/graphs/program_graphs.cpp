@@ -53,9 +53,23 @@ ProgramGraphs::ProgramGraphs(QObject* parent) : QObject(parent) {
     define(pltCombineD, {"Axial Capacity vs Depth (w/Factor of Safety)", "Axial Capacity w/F. S.",
                          "F2", "Depth", "L2"});
     define(pltAxial, {"Axial Load vs Settlement", "Axial Load ", "F2", "Settlement ", "L"});
-    define(pltUpper, {"", "Axial Load (upper bound)", "F2", "Settlement", "L"});
-    define(pltLower, {"", "Axial Load (lower bound)", "F2", "Settlement", "L"});
-    define(pltCombinedSettle, {"", "Axial Load", "F2", "Settlement", "L"});
+    // The three graphs of the settlement bounds are named as the Graphics
+    // menu names them, so that their windows have names too.
+    define(pltUpper, {"Axial Load vs Settlement (upper bound)", "Axial Load (upper bound)", "F2",
+                      "Settlement", "L"});
+    define(pltLower, {"Axial Load vs Settlement (lower bound)", "Axial Load (lower bound)", "F2",
+                      "Settlement", "L"});
+    define(pltCombinedSettle,
+           {"Combined Plots of Load vs Settlement", "Axial Load", "F2", "Settlement", "L"});
+
+    // The combined graphs show the curves of the first (smallest) diameter;
+    // their legends name it. Connected before any window listens, so a
+    // window rebuilt on new results finds the heading set.
+    connect(this, &ProgramGraphs::resultsLoaded, this, [this] {
+        const QString diameter = pltSkin.curveCount() > 0 ? pltSkin.displayName(0) : QString();
+        for (TGraphPlot* plot : {&pltCombine, &pltCombineD, &pltCombinedSettle})
+            plot->legendHeading = diameter;
+    });
 }
 
 std::array<TGraphPlot*, 12> ProgramGraphs::all() {

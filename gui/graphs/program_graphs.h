@@ -9,7 +9,8 @@ namespace veska::graphs {
 
 // The twelve graph definitions into which the results of a run are loaded,
 // with the settings they start with. Graph windows listen to
-// resultsLoaded() to learn that new results replaced the curves.
+// resultsLoaded() to learn that new results replaced the curves; by then the
+// legends of the combined graphs are headed by the diameter they show.
 class ProgramGraphs : public QObject {
     Q_OBJECT
 

@@ -66,13 +66,13 @@ void TProgramData::RecomputeDesignControl() {
         DesignLoad = 0;
 }
 
-void TProgramData::Save() {
+void TProgramData::Save(LinkAtName atName) {
     RecomputeDesignControl();
     const tables::TGridTable& D = tables_->D();
     for (int layer = 0; layer < D.RowCount(); ++layer)
         if (isRockType(D.Cell(tables::layer_column::soilType, layer).GetInt()))
             SettlementCurves = 0;
-    writeFileSafely(FileName, projectFileText(*this));
+    writeFileSafely(FileName, projectFileText(*this), atName);
     CurrentLayout = true;
     for (tables::TGridTable* table : tables_->all())
         table->ResetChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/safe_file_write.h"
+
 #include <QString>
 
 namespace veska::tables {
@@ -44,8 +46,9 @@ class TProgramData {
     // Writes the project file under FileName, never destroying the previous
     // file: a failure leaves it as it was and raises EInOutError with the
     // platform's text. Afterwards the project counts as saved in the current
-    // layout and no table reports changes.
-    void Save();
+    // layout and no table reports changes. A link at FileName is written
+    // through unless `atName` says to replace it.
+    void Save(LinkAtName atName = LinkAtName::WriteThrough);
 
     // Design control from the stored values: 2 when the shaft length is
     // above 0, else 1; the value the other control uses is cleared.

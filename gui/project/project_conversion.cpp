@@ -14,11 +14,28 @@ namespace veska::project {
 
 namespace {
 
-// True when both names lead to one existing file, also through links.
-bool sameFile(const QString& a, const QString& b) {
+namespace fs = std::filesystem;
+
+// A name with its folder resolved and its last part as it stands: the entry
+// a rename over that name replaces.
+fs::path entryOf(const fs::path& name) {
     std::error_code error;
-    const bool same = std::filesystem::equivalent(QFile::encodeName(a).toStdString(),
-                                                  QFile::encodeName(b).toStdString(), error);
+    const fs::path absolute = fs::absolute(name, error);
+    const fs::path folder = fs::weakly_canonical(absolute.parent_path(), error);
+    return error ? absolute.lexically_normal() : folder / absolute.filename();
+}
+
+// True when writing `output` would replace the file `input` reads. The
+// output replaces a link at its name rather than writing through it, so a
+// link there to the input is no clash; the input read through that very
+// link is.
+bool sameFile(const QString& input, const QString& output) {
+    const fs::path in = QFile::encodeName(input).toStdString();
+    const fs::path out = QFile::encodeName(output).toStdString();
+    std::error_code error;
+    if (fs::is_symlink(fs::symlink_status(out, error)))
+        return entryOf(in) == entryOf(out);
+    const bool same = fs::equivalent(in, out, error);
     return same && !error;
 }
 
@@ -47,7 +64,9 @@ std::optional<QString> convertProjectFile(const QString& input, const QString& o
     }
     try {
         data.FileName = output;
-        data.Save();
+        // A link planted at the output's name is replaced, never written
+        // through, as the runner's outputs are.
+        data.Save(LinkAtName::Replace);
     } catch (const EInOutError& error) {
         return unwritable(output, error.message());
     }

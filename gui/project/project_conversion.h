@@ -9,8 +9,10 @@ namespace veska::project {
 // through the program's reader and writes it to `output` through its writer
 // in the current layout, without any window. Returns the failure, naming the
 // file it concerns, with the text of the reader or of the write; `output` is
-// then left as it was. An `output` that is `input` itself, or that is not a
-// regular file or a new name, is refused.
+// then left as it was. The output is written beside its name and renamed
+// over it, so a symbolic link at that name is replaced, not written through.
+// An `output` that is `input` itself, or a folder, a device or a pipe, is
+// refused.
 std::optional<QString> convertProjectFile(const QString& input, const QString& output);
 
 } // namespace veska::project

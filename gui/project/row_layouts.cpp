@@ -48,25 +48,25 @@ constexpr RowField gravel[] = {real(0), integer(1), real(2), maxSide, maxEnd, lr
 } // namespace
 
 std::span<const RowField> rowLayout(int soilType) {
-    switch (soilType) {
-    case 1:
+    using tables::SoilType;
+    switch (static_cast<SoilType>(soilType)) {
+    case SoilType::Sand:
         return sand;
-    case 2:
-    case 3:
+    case SoilType::Clay:
+    case SoilType::ClayShale:
         return cohesive;
-    case 4:
-    case 7:
+    case SoilType::StrongRockSideOrBase:
+    case SoilType::StrongRockSideAndBase:
         return strongRock;
-    case 5:
+    case SoilType::DecomposedRock:
         return decomposed;
-    case 6:
+    case SoilType::WeakRock:
         return weakRock;
-    case 8:
-    case 9:
+    case SoilType::GravellySand:
+    case SoilType::Gravel:
         return gravel;
-    default:
-        return {};
     }
+    return {};
 }
 
 } // namespace veska::project

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tables/soil_type.h"
+
 #include <span>
 
 // The row layouts of the layer blocks of a project file: which value stands
@@ -40,14 +42,16 @@ namespace cohesive_column {
 inline constexpr int alpha = 3;
 } // namespace cohesive_column
 
-inline constexpr int sandType = 1;
+inline constexpr int sandType = tables::soilTypeCode(tables::SoilType::Sand);
 inline bool isCohesiveType(int soilType) {
-    return soilType == 2 || soilType == 3;
+    return soilType == tables::soilTypeCode(tables::SoilType::Clay) ||
+           soilType == tables::soilTypeCode(tables::SoilType::ClayShale);
 }
 // Rock and decomposed-rock layers: saving such a project clears the
 // settlement-curve count of the last results.
 inline bool isRockType(int soilType) {
-    return soilType >= 4 && soilType <= 7;
+    return soilType >= tables::soilTypeCode(tables::SoilType::StrongRockSideOrBase) &&
+           soilType <= tables::soilTypeCode(tables::SoilType::StrongRockSideAndBase);
 }
 
 } // namespace veska::project

@@ -1,58 +1,60 @@
 #include "views/side_view_labels.h"
 
-#include "units/number_text.h"
-
 #include <array>
+#include <cmath>
 
 namespace veska::views {
 
 namespace {
 
-constexpr int soilTypes = 9;
-constexpr int labelDigits = 15;
+constexpr int si = 2;
 
-struct Naming {
-    const char* screen; // the suffix of a soil, or the name of a rock
-    bool soil;          // shows its depth range on screen
-    const char* print;  // the suffix on paper
-};
+// The materials by soil type 1 to 9, as the soil-type list names them.
+constexpr std::array<const char*, 9> materials{
+    "Sand",      "Clay",        "Shale",         "Strong Rock", "Decomposed Rock",
+    "Weak Rock", "Strong Rock", "Gravelly Sand", "Gravel"};
 
-// By soil type 1 to 9.
-constexpr std::array<Naming, soilTypes> namings{{
-    {"; Sand", true, "; Sand"},
-    {"; Clay", true, "; Clay"},
-    {"Shale", false, "; Shale"},
-    {"Strong Rock", false, "; Strong Rock"},
-    {"Decomposed Rock", false, "; Decomposed Rock"},
-    {"Weak Rock", false, "; Soft Rock"},
-    {"Strong Rock", false, "; Strong Rock"},
-    {"; Gravelly Sand", true, "; Gravelly Sand"},
-    {"; Gravel", true, "; Gravel"},
-}};
-
-const Naming* naming(int soilType) {
-    return soilType >= 1 && soilType <= soilTypes ? &namings[soilType - 1] : nullptr;
-}
-
-QString depthRange(const Layer& layer) {
-    return QStringLiteral("depth= ") + units::formatGeneral(layer.top, labelDigits) +
-           QStringLiteral(" - ") + units::formatGeneral(layer.bottom, labelDigits);
+// A fixed-point number without a sign on zero.
+QString fixed(double value, int decimals) {
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(u'-') && QString::number(0.0, 'f', decimals) == text.mid(1))
+        text.remove(0, 1);
+    return text;
 }
 
 } // namespace
 
-std::optional<LayerLabel> screenLabel(const Layer& layer) {
-    const Naming* name = naming(layer.soilType);
-    if (name == nullptr)
-        return std::nullopt;
-    if (name->soil)
-        return LayerLabel{depthRange(layer) + QLatin1String(name->screen), LabelPlace::BelowTop};
-    return LayerLabel{QLatin1String(name->screen), LabelPlace::AtTop};
+QString lengthUnit(int unitSystem) {
+    return unitSystem == si ? QStringLiteral("m") : QStringLiteral("ft");
 }
 
-QString printLabel(const Layer& layer) {
-    const Naming* name = naming(layer.soilType);
-    return name == nullptr ? QString() : depthRange(layer) + QLatin1String(name->print);
+QString forceUnit(int unitSystem) {
+    return unitSystem == si ? QStringLiteral("kN") : QStringLiteral("tons");
+}
+
+QString lengthText(double value, int unitSystem) {
+    return fixed(value, 1) + u' ' + lengthUnit(unitSystem);
+}
+
+QString diameterText(double value, int unitSystem) {
+    return fixed(value, 3) + u' ' + lengthUnit(unitSystem);
+}
+
+QString layerLabel(const Layer& layer, int unitSystem) {
+    if (layer.soilType < 1 || layer.soilType > int(materials.size()))
+        return {};
+    return QStringLiteral("depth= ") + fixed(double(layer.top), 1) + QStringLiteral(" - ") +
+           lengthText(double(layer.bottom), unitSystem) + QStringLiteral("; ") +
+           QLatin1String(materials[std::size_t(layer.soilType - 1)]);
+}
+
+QString depthReadOut(double depth, int unitSystem) {
+    // Six significant digits, then one decimal; larger numbers take the
+    // exponent form.
+    const double rounded = QString::number(depth, 'g', 6).toDouble();
+    const QString number =
+        std::abs(rounded) >= 1.0e6 ? QString::number(rounded, 'E', 5) : fixed(rounded, 1);
+    return QStringLiteral("Depth: ") + number + u' ' + lengthUnit(unitSystem);
 }
 
 } // namespace veska::views

@@ -3,29 +3,31 @@
 #include "views/side_view_model.h"
 
 #include <QString>
-#include <optional>
 
-// The texts that name the layers of the elevation view. On screen the soils
-// show their depth range and the rocks only their name; on paper every layer
-// shows its depth range.
+// The texts of the elevation view: the name of each material with its
+// depths, the lengths and diameters of the shaft, the depth under the
+// mouse. One text for the screen and the page; numbers as the report
+// prints them (lengths and depths with one decimal, diameters with three)
+// and with their unit.
 namespace veska::views {
 
-// Where a label stands against the top of its layer.
-enum class LabelPlace {
-    BelowTop, // one text height below the layer's top
-    AtTop,    // its top on the layer's top
-};
+// "ft" or "m" for the unit system 1 (English) or 2 (SI).
+QString lengthUnit(int unitSystem);
+// "tons" or "kN".
+QString forceUnit(int unitSystem);
 
-struct LayerLabel {
-    QString text;
-    LabelPlace place = LabelPlace::BelowTop;
-    bool operator==(const LayerLabel&) const = default;
-};
+// A depth or length: one decimal and the unit ("45.0 ft", "6.1 m").
+QString lengthText(double value, int unitSystem);
+// A diameter: three decimals and the unit ("3.000 ft", "0.914 m").
+QString diameterText(double value, int unitSystem);
 
-// The label of `layer` on screen; nothing for a soil type outside 1 to 9.
-std::optional<LayerLabel> screenLabel(const Layer& layer);
-// The label of `layer` on paper, drawn one text height below the layer's
-// top; empty for a soil type outside 1 to 9.
-QString printLabel(const Layer& layer);
+// The label of `layer`: its depth range and its material ("depth= 45.0 -
+// 80.0 ft; Weak Rock"); empty for a soil type outside 1 to 9.
+QString layerLabel(const Layer& layer, int unitSystem);
+
+// The mouse read-out: the depth below the ground line with one decimal
+// ("Depth: 12.3 ft"; six significant digits at most, larger numbers in the
+// exponent form).
+QString depthReadOut(double depth, int unitSystem);
 
 } // namespace veska::views

@@ -51,7 +51,8 @@ long double SideViewModel::LastLayerBottom() const {
     return layers_.empty() ? 0 : layers_.back().bottom;
 }
 
-void SideViewModel::Build(const project::TProgramData& project, const tables::TGridTable& D) {
+void SideViewModel::Build(const project::TProgramData& project, const tables::TGridTable& D,
+                          std::optional<RunLength> found) {
     // Built aside: a failure leaves the drawing as it was.
     std::vector<Layer> layers;
     long double top = 0;
@@ -63,22 +64,40 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
         top = layer.bottom;
         layers.push_back(layer);
     }
+    ShaftFacts facts;
+    facts.unitSystem = project.UnitSystem;
+    facts.projectTitle = project.Title;
+    facts.fileName = project.FileName;
+    facts.waterDepth = static_cast<double>(project.WaterDepth);
+    facts.designLoadGiven = project.DesignControl == project::design_control::designLoadGiven;
+    facts.designLoad = static_cast<double>(project.DesignLoad);
     if (layers.empty()) {
         shapes_.clear();
         layers_.clear();
         groundOffset_ = 0;
         baseBox_ = WorldBox{};
+        facts_ = facts;
         return;
     }
 
     const long double lastBottom = layers.back().bottom;
-    const double L =
-        static_cast<double>(project.ShaftLength < noShaftLength ? lastBottom : project.ShaftLength);
+    if (facts.designLoadGiven && found && std::isfinite(found->length) && found->length > 0) {
+        facts.found = found;
+        facts.length = found->length;
+    } else if (!facts.designLoadGiven && project.ShaftLength >= noShaftLength) {
+        facts.length = static_cast<double>(project.ShaftLength);
+    }
+    // Nothing to draw the shaft to: its head and upper half, open below.
+    facts.tipOpen = !(facts.length > 0);
+    if (facts.tipOpen)
+        facts.length = static_cast<double>(lastBottom) / 2;
+    const double L = facts.length;
     const double B = static_cast<double>(project.MinDiameter);
     const double g = 2 * B;
+    facts.stemDiameter = B;
     std::vector<Quad> shapes;
     shapes.push_back({{-B / 2, 0}, {B / 2, 0}, {-B / 2, L + g}, {B / 2, L + g}});
-    if (project.BellAngle > 0) {
+    if (project.BellAngle > 0 && !facts.tipOpen) {
         const double Bb = B * static_cast<double>(project.BaseRatio);
         const double alpha = static_cast<double>(project.BellAngle) * pi / 180;
         const double h = (Bb - B) / 2 * std::cos(alpha) / std::sin(alpha);
@@ -86,6 +105,7 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
         // above the tip, which stands at L + g in the drawing.
         shapes.push_back(
             {{-B / 2, L - h + g}, {B / 2, L - h + g}, {-Bb / 2, L + g}, {Bb / 2, L + g}});
+        facts.baseDiameter = Bb;
     }
 
     WorldBox box{0, 0, 0, 0};
@@ -103,10 +123,12 @@ void SideViewModel::Build(const project::TProgramData& project, const tables::TG
     requireFinite({box.xmin, box.xmax, box.ymin, box.ymax});
     widenEmptyAxes(box);
 
+    requireFinite({facts.length});
     shapes_ = std::move(shapes);
     layers_ = std::move(layers);
     groundOffset_ = g;
     baseBox_ = box;
+    facts_ = facts;
 }
 
 void SideViewModel::Resize(QSize size, QMargins insets) {
@@ -155,17 +177,6 @@ int SideViewModel::WindowY(double y) const {
 
 double SideViewModel::WorldY(int py) const {
     return currentBox_.ymin + py * currentBox_.height() / size_.height();
-}
-
-QString depthCaption(double worldY) {
-    // Six significant digits, then one decimal; larger numbers take the
-    // exponent form.
-    const double rounded = QString::number(worldY, 'g', 6).toDouble();
-    QString number = std::abs(rounded) >= 1.0e6 ? QString::number(rounded, 'E', 5)
-                                                : QString::number(rounded, 'f', 1);
-    if (number == QLatin1String("-0.0"))
-        number = QStringLiteral("0.0");
-    return QStringLiteral("  Depth: ") + number;
 }
 
 } // namespace veska::views

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace veska::project {
@@ -46,9 +47,10 @@ struct WorldBox {
     bool operator==(const WorldBox&) const = default;
 };
 
-// Pixels kept free around the drawing, so that the head of the shaft and the
-// bottom of the profile stand clear of the edges of the picture.
-inline constexpr QMargins defaultInsets{8, 8, 8, 8};
+// Pixels kept free around the drawing, so that the head of the shaft with
+// its diameter above it and the bottom of the profile with the bell's
+// diameter below stand clear of the edges of the picture.
+inline constexpr QMargins defaultInsets{8, 48, 8, 40};
 
 // One row of the layer table: its soil type as stored (1 to 9 for the known
 // types) and its depths below the ground as entered.
@@ -58,14 +60,42 @@ struct Layer {
     long double bottom = 0;
 };
 
+// The length a run found for the shaft of the design load, and the stem
+// diameter it found it for.
+struct RunLength {
+    double length = 0;
+    double diameter = 0;
+};
+
+// What the drawing tells of the shaft besides its outline.
+struct ShaftFacts {
+    double stemDiameter = 0;
+    double baseDiameter = 0; // 0: a straight shaft
+    // The length drawn: given, or found by the run for the design load.
+    double length = 0;
+    // No length to draw: the design load is given and no run found one, or
+    // no length is given; the stem is drawn down to `length` and left open
+    // at its foot.
+    bool tipOpen = false;
+    bool designLoadGiven = false;
+    double designLoad = 0;
+    std::optional<RunLength> found;
+    double waterDepth = 0;
+    int unitSystem = 1;
+    QString projectTitle;
+    QString fileName;
+};
+
 class SideViewModel {
   public:
     // Reads the shaft from `project` and the profile from the layer table `D`
-    // and builds the shapes and the base box. The project is only read: in
-    // design-load mode (no shaft length) the stem reaches the bottom of the
-    // last layer. Without layers nothing is drawn. Raises units::EMathError
-    // when the geometry is not a finite number, leaving the model as it was.
-    void Build(const project::TProgramData& project, const tables::TGridTable& D);
+    // and builds the shapes and the base box. The project is only read. With
+    // the design load given the stem reaches the length `found` by the last
+    // run; without one it is drawn open-ended half-way down the profile.
+    // Without layers nothing is drawn. Raises units::EMathError when the
+    // geometry is not a finite number, leaving the model as it was.
+    void Build(const project::TProgramData& project, const tables::TGridTable& D,
+               std::optional<RunLength> found = std::nullopt);
 
     // The equal-scale rule: the base box fills the client area of `size`
     // within `insets` (a window keeps its controls clear of the drawing),
@@ -81,6 +111,7 @@ class SideViewModel {
     long double LastLayerBottom() const;
     // g: twice the minimum shaft diameter.
     double GroundOffset() const { return groundOffset_; }
+    const ShaftFacts& Facts() const { return facts_; }
     const WorldBox& BaseBox() const { return baseBox_; }
     const WorldBox& CurrentBox() const { return currentBox_; }
     // The client size of the last resize.
@@ -93,9 +124,12 @@ class SideViewModel {
     int WindowY(double y) const;
     // The world Y under window row `py`.
     double WorldY(int py) const;
+    // The depth below the ground line under window row `py`.
+    double DepthAt(int py) const { return WorldY(py) - groundOffset_; }
 
   private:
     std::vector<Quad> shapes_;
+    ShaftFacts facts_;
     std::vector<Layer> layers_;
     double groundOffset_ = 0;
     WorldBox baseBox_;
@@ -103,10 +137,6 @@ class SideViewModel {
     QSize size_;
     bool unusable_ = false;
 };
-
-// The caption of the mouse read-out: "  Depth: " and the world Y with one
-// decimal (six significant digits at most).
-QString depthCaption(double worldY);
 
 // Window pixels of a world position, kept within a range that integer
 // drawing coordinates hold whatever the geometry.

@@ -3,21 +3,25 @@
 #include "views/side_view_model.h"
 
 #include <QColor>
+#include <QDate>
 #include <QSize>
 
 class QFont;
 class QPainter;
 class QPalette;
 
-// Draws the elevation view: the ground line, the layer boundaries with their
-// labels and the shaft. One routine draws the window (and pictures of it),
-// another the printed page; both draw onto any painter.
+// Draws the elevation view: the ground line, the layer boundaries with the
+// name and depths of each material, the water table, the shaft with its
+// length and diameters as dimensions, and on paper a title block. One scene
+// is drawn on the screen (and in pictures of it) and on the printed page,
+// onto any painter.
 namespace veska::views {
 
 struct SideViewColours {
     QColor background; // the window's background
     QColor foreground; // lines and texts
     QColor fill;       // the shaft, in the shade of a button's shadow
+    QColor water;      // the water table
 
     // The colours of the desktop theme, for the screen.
     static SideViewColours fromPalette(const QPalette& palette);
@@ -26,17 +30,15 @@ struct SideViewColours {
 };
 
 // The window's client area of the model's last resize, drawn with its
-// current box: background, ground line, boundaries and labels, then the
-// shapes. With an unusable size nothing is drawn.
+// current box. With an unusable size nothing is drawn.
 void paintSideView(QPainter& painter, const SideViewModel& model, const SideViewColours& colours,
                    const QFont& font);
 
-// A printed page of `page` pixels in light colours: the drawing frame from
-// 10 % to 90 % of the page, the profile from the head of the shaft down to
-// the bottom of the last layer on 80 % of the page height, the shaft at the
-// same scale across, centred, and a label with the depth range of every
-// layer.
-void paintSideViewPage(QPainter& painter, const SideViewModel& model, QSize page,
-                       const QFont& font);
+// A printed page of `page` pixels in light colours: inside half-inch
+// margins the profile from the head of the shaft down to the bottom of the
+// last layer, the shaft at the same scale across, and a title block with
+// the project's title, its file, its units and `date`.
+void paintSideViewPage(QPainter& painter, const SideViewModel& model, QSize page, const QFont& font,
+                       const QDate& date = QDate::currentDate());
 
 } // namespace veska::views

@@ -4,7 +4,7 @@
 
 #include "entry/analysis_run.h"
 #include "entry/run_state.h"
-#include "entry/run_status.h"
+#include "veskacalc/veska.h"
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +65,8 @@ inline RunFiles filesFor(const std::filesystem::path& project) {
     files.report = with(".vko");
     files.plot = with(".vkp");
     files.notes = with(".vkr");
+    // Beside the project, not in the current folder: test runs never share it.
+    files.detail = (std::filesystem::path(project).parent_path() / "TZDATA.DAT").string();
     return files;
 }
 
@@ -88,7 +90,8 @@ inline RunOutput runProjectFile(const std::filesystem::path& project) {
     return out;
 }
 
-// Writes `projectText` as a project in a temporary folder and runs it.
+// Writes `projectText` as a project in a temporary folder of its own and runs
+// it there.
 inline RunOutput runProjectText(const std::string& projectText) {
     TempFolder folder("project");
     const std::filesystem::path project = folder.path() / "project.vkd";

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace veska::testing {
 namespace {
@@ -112,7 +114,12 @@ TEST(VeskaBatch, RunsEveryExampleBesideItsProjectAndReportsTheMalformedOne) {
         EXPECT_NE(batch.out.find(project.string() + "  "), std::string::npos) << name;
         for (const char* extension : {".vko", ".vkp", ".vkr"})
             EXPECT_TRUE(fs::exists(fs::path(project).replace_extension(extension))) << name;
+        // The run's status is recorded beside its results, for export and plot.
+        EXPECT_NE(readFile(fs::path(project).replace_extension(".vks")).find("\nstatus 0\n"),
+                  std::string::npos)
+            << name;
     }
+    EXPECT_NE(readFile(folder.path() / "bad.vks").find("\nstatus 3\n"), std::string::npos);
     for (const char* withCurves : {"clay_over_sand_en", "si_design_load", "large_profile_en"})
         EXPECT_NE(
             readFile(folder.path() / (std::string(withCurves) + ".TZDATA.DAT")).find("T-Z CURVE"),
@@ -148,9 +155,10 @@ TEST(VeskaBatch, RunsEveryExampleBesideItsProjectAndReportsTheMalformedOne) {
 }
 
 // A project named twice runs once; one whose results would replace
-// another's, one that would be overwritten by its own report, and one that
-// is missing are reported without stopping the rest; a tip that is no longer
-// in soil takes the old load-transfer curves away.
+// another's, one that would be overwritten by its own report, one that is
+// missing and a named pipe (refused at once, never waited on) are reported
+// without stopping the rest; a tip that is no longer in soil takes the old
+// load-transfer curves away.
 TEST(VeskaBatch, RefusesWhatWouldLoseFilesAndRunsTheRest) {
     TempFolder folder("batch_refusals");
     TempFolder outputs("batch_outputs");
@@ -160,12 +168,19 @@ TEST(VeskaBatch, RefusesWhatWouldLoseFilesAndRunsTheRest) {
     writeFile(folder.path() / "old.vko", clay);
     writeFile(folder.path() / "rock.vkd", readFile(kExamples + "rock_socket_en.vkd"));
     writeFile(folder.path() / "rock.TZDATA.DAT", "curves of an earlier run\n");
+    ASSERT_EQ(::mkfifo((folder.path() / "pipe.vkd").c_str(), 0600), 0);
 
-    const ShellResult batch =
-        runShell("veska batch pier.vkd ./pier.vkd pier.VKD old.vko absent.vkd rock.vkd",
-                 folder.path(), outputs.path());
+    const ShellResult batch = runShell(
+        "timeout 60 veska batch pier.vkd ./pier.vkd pier.VKD old.vko absent.vkd pipe.vkd rock.vkd",
+        folder.path(), outputs.path());
     EXPECT_EQ(batch.exitCode, 1);
-    EXPECT_EQ(linesOf(batch.out).back(), "5 projects: 2 ok, 3 failed") << batch.out;
+    EXPECT_EQ(linesOf(batch.out).back(), "6 projects: 2 ok, 4 failed") << batch.out;
+    EXPECT_NE(batch.err.find("pipe.vkd: 3 project not analysed: ERROR: cannot read the "
+                             "project file \"" +
+                             (folder.path() / "pipe.vkd").string() +
+                             "\": it is not a regular file"),
+              std::string::npos)
+        << batch.err;
     EXPECT_NE(batch.err.find("pier.VKD: 3 project not analysed: its results would "
                              "replace those of pier.vkd"),
               std::string::npos)
@@ -211,20 +226,92 @@ TEST(VeskaBatch, OnATerminalAProgressLineIsRewritten) {
 }
 
 // An interrupted batch stops its runs, removes their working folders and
-// ends with 128 + the signal; the projects it did not get to are listed.
+// ends with 128 + the signal; the run it stopped is listed as interrupted
+// (not as crashed), and so are the projects it did not get to.
 TEST(VeskaBatch, InterruptedBatchLeavesNoWorkingFolders) {
     TempFolder folder("batch_interrupt");
     TempFolder outputs("batch_outputs");
-    const std::string large = readFile(kExamples + "large_profile_en.vkd");
-    for (int i = 0; i < 40; ++i)
-        writeFile(folder.path() / ("large" + std::to_string(i) + ".vkd"), large);
-    const ShellResult batch = runShell("veska batch -j 1 . & sleep 0.3; kill -TERM $!; wait $!",
+    // The large example with rows every 0.005 ft: runs of a good part of a
+    // second each.
+    std::string slow = readFile(kExamples + "large_profile_en.vkd");
+    slow.replace(slow.find("\n2 1 1 5 1 2 \n"), 14, "\n2 1 1 0.005 1 2 \n");
+    for (int i = 0; i < 4; ++i)
+        writeFile(folder.path() / ("slow" + std::to_string(i) + ".vkd"), slow);
+    const ShellResult batch = runShell("veska batch -j 1 . >&2 & sleep 0.3; kill -TERM $!; wait $!",
                                        folder.path(), outputs.path());
     EXPECT_FALSE(hasWorkFolder(folder.path()));
     if (batch.exitCode == 0)
         GTEST_SKIP() << "the batch ended before it was interrupted";
     EXPECT_EQ(batch.exitCode, 128 + SIGTERM);
-    EXPECT_NE(batch.out.find("not run (interrupted)"), std::string::npos) << batch.out;
+    // On a loaded machine a run may end before the signal comes: what the
+    // batch stopped is "interrupted", never a failure or a crash.
+    EXPECT_TRUE(std::regex_search(batch.err, std::regex("slow[0-3]\\.vkd  interrupted")))
+        << batch.err;
+    EXPECT_NE(batch.err.find("not run (interrupted)"), std::string::npos) << batch.err;
+    EXPECT_EQ(batch.err.find("crashed"), std::string::npos) << batch.err;
+    EXPECT_TRUE(std::regex_search(batch.err,
+                                  std::regex("4 projects: [0-3] ok, 0 failed, [1-4] interrupted")))
+        << batch.err;
+}
+
+// The summary counts a design load that no length carries apart from the
+// failures, and such a batch succeeds; a failure's reason is the first error
+// of its run notes; members of a folder that are no project files are
+// listed as skipped; names show their control characters as escapes.
+TEST(VeskaBatch, CountsEachOutcomeAndListsSkippedMembers) {
+    TempFolder folder("batch_outcomes");
+    TempFolder outputs("batch_outputs");
+    const fs::path projects = folder.path() / "projects";
+    fs::create_directory(projects);
+    fs::copy_file(kExamples + "clay_over_sand_en.vkd", projects / "ok.vkd");
+    std::string heavy = readFile(kExamples + "si_design_load.vkd");
+    heavy.replace(heavy.find("\n3 3 1500 2.5 3"), 15, "\n3 3 150000 2.5 3");
+    writeFile(projects / "heavy.vkd", heavy);
+    writeFile(projects / "new\nline.vkd", heavy);
+    ASSERT_EQ(::mkfifo((projects / "pipe.vkd").c_str(), 0600), 0);
+    fs::create_directory(projects / "folder.vkd");
+    fs::create_symlink("loop.vkd", projects / "loop.vkd");
+    fs::create_symlink("absent", projects / "dangling.vkd");
+
+    const ShellResult batch =
+        runShell("timeout 60 veska batch projects", folder.path(), outputs.path());
+    EXPECT_EQ(batch.exitCode, 0) << batch.err;
+    const std::vector<std::string> summary = linesOf(batch.out);
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(summary.back(), "7 projects: 1 ok, 2 design load not reached, 0 failed, 4 skipped");
+    const struct {
+        const char* name;
+        const char* outcome;
+    } expected[] = {{"projects/heavy.vkd", "2 design load not reached"},
+                    {"projects/new\\nline.vkd", "2 design load not reached"},
+                    {"projects/pipe.vkd", "skipped (not a regular file)"},
+                    {"projects/folder.vkd", "skipped (a folder)"},
+                    {"projects/loop.vkd", "skipped (a link loop)"},
+                    {"projects/dangling.vkd", "skipped (a link that leads nowhere)"}};
+    for (const auto& c : expected) {
+        const std::vector<std::string> cells = summaryCells(batch.out, c.name);
+        ASSERT_GE(cells.size(), 2u) << c.name << "\n" << batch.out;
+        EXPECT_EQ(cells[1], c.outcome) << c.name;
+    }
+    EXPECT_EQ(batch.out.find("new\nline"), std::string::npos);
+    EXPECT_EQ(batch.err.find("new\nline"), std::string::npos);
+
+    // A run that fails: its reason is the first error of its notes, not the
+    // first line they hold.
+    writeFile(projects / "unconverged.vkd",
+              readFile(std::string(VESKA_SOURCE_DIR) +
+                       "/fuzz/regressions/rock_socket_below_soil_without_unit_weight.vkd"));
+    const ShellResult failing =
+        runShell("veska batch projects/unconverged.vkd", folder.path(), outputs.path());
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_NE(failing.err.find("unconverged.vkd: 5 settlement did not converge, "),
+              std::string::npos)
+        << failing.err;
+    EXPECT_NE(failing.err.find("s: PLEASE INPUT THE TOTAL UNIT WEIGHT FOR THE SOIL.  THE PROGRAM "
+                               "WILL CONSIDER THE SUBMERGED UNIT WEIGHT INTERNALLY"),
+              std::string::npos)
+        << failing.err;
+    EXPECT_EQ(linesOf(failing.out).back(), "1 project: 0 ok, 1 failed");
 }
 
 TEST(VeskaBatch, HelpAndWrongCommandLines) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace veska::testing {
 namespace {
 
@@ -50,9 +52,9 @@ TEST(VeskaCommand, RunFromAnotherFolderWritesNothingThere) {
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(namesIn(elsewhere.path()).empty());
-    EXPECT_EQ(
-        namesIn(projects.path()),
-        (std::vector<std::string>{"TZDATA.DAT", "pier.vkd", "pier.vko", "pier.vkp", "pier.vkr"}));
+    EXPECT_EQ(namesIn(projects.path()),
+              (std::vector<std::string>{"TZDATA.DAT", "pier.vkd", "pier.vko", "pier.vkp",
+                                        "pier.vkr", "pier.vks"}));
     EXPECT_NE(readFile(projects.path() / "TZDATA.DAT").find("T-Z CURVE"), std::string::npos);
 }
 
@@ -107,6 +109,88 @@ TEST(VeskaCommand, OutputsThatCannotBeWrittenFailTheRun) {
         runShell("veska run pier.vkd >/dev/full", folder.path(), outputs.path());
     EXPECT_EQ(full.exitCode, 6);
     EXPECT_EQ(full.err, "veska: the console output could not be written completely\n");
+}
+
+// The hidden temporary files of the run's outputs.
+std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> found;
+    for (const std::string& name : namesIn(folder))
+        if (name.size() > 4 && name.front() == '.' && name.substr(name.size() - 4) == ".tmp")
+            found.push_back(name);
+    return found;
+}
+
+// A run interrupted by SIGINT, SIGTERM or SIGHUP removes its unfinished
+// results, keeps the previous ones and ends by the signal as before.
+TEST(VeskaCommand, InterruptedRunRemovesItsTemporaryFiles) {
+    TempFolder folder("cli_interrupt");
+    TempFolder outputs("cli_outputs");
+    // The large example with rows every 0.005 ft: a run of a good part of a
+    // second that writes some 40 MB.
+    std::string slow = readFile(std::string(VESKA_SOURCE_DIR) + "/examples/large_profile_en.vkd");
+    slow.replace(slow.find("\n2 1 1 5 1 2 \n"), 14, "\n2 1 1 0.005 1 2 \n");
+    writeFile(folder.path() / "slow.vkd", slow);
+    writeFile(folder.path() / "slow.vko", "previous report\n");
+    for (const char* signal : {"INT", "TERM", "HUP"}) {
+        // SIGINT back to its default: a background job of a shell ignores it.
+        const ShellResult result = runShell(
+            std::string("env --default-signal=INT veska run slow.vkd >/dev/null & sleep 0.2; "
+                        "kill -") +
+                signal + " $!; wait $!",
+            folder.path(), outputs.path());
+        if (result.exitCode == 0)
+            GTEST_SKIP() << "the run ended before it was interrupted";
+        const int number = std::string(signal) == "INT"    ? SIGINT
+                           : std::string(signal) == "TERM" ? SIGTERM
+                                                           : SIGHUP;
+        EXPECT_EQ(result.exitCode, 128 + number) << signal << result.err;
+        EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{}) << signal;
+        EXPECT_EQ(readFile(folder.path() / "slow.vko"), "previous report\n") << signal;
+    }
+}
+
+// The temporary files a killed run left of the project's outputs go with
+// the next run of the project; those of other files stay, and so do all
+// while another run works in the folder.
+TEST(VeskaCommand, NextRunRemovesTheTemporaryFilesOfAKilledRun) {
+    TempFolder folder("cli_leftovers");
+    TempFolder outputs("cli_outputs");
+    writeFile(folder.path() / "pier.vkd", kExample);
+    const std::vector<std::string> left{".TZDATA.DAT.0badc0de.tmp", ".pier.vko.12345678.tmp",
+                                        ".pier.vkp.9abcdef0.tmp", ".pier.vkr.00000000.tmp",
+                                        ".pier.vks.ffffffff.tmp"};
+    const std::vector<std::string> others{".other.vko.12345678.tmp", ".pier.vko.1234567.tmp",
+                                          ".pier.vko.12345678.tmp~"};
+    for (const auto* names : {&left, &others})
+        for (const std::string& name : *names)
+            writeFile(folder.path() / name, "unfinished\n");
+    if (std::system("command -v flock >/dev/null 2>&1") == 0) {
+        const ShellResult busy =
+            runShell("flock -s . veska run pier.vkd >/dev/null", folder.path(), outputs.path());
+        EXPECT_EQ(busy.exitCode, 0) << busy.err;
+        EXPECT_EQ(temporariesIn(folder.path()).size(), left.size() + 2);
+    }
+    const ShellResult run =
+        runShell("veska run pier.vkd >/dev/null", folder.path(), outputs.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(temporariesIn(folder.path()),
+              (std::vector<std::string>{".other.vko.12345678.tmp", ".pier.vko.1234567.tmp"}));
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / ".pier.vko.12345678.tmp~"));
+}
+
+// "--" ends the options, as in `veska batch`: a project whose name begins
+// with a dash runs.
+TEST(VeskaCommand, ProjectNamedWithALeadingDashRunsAfterTwoDashes) {
+    TempFolder folder("cli_dash");
+    TempFolder outputs("cli_outputs");
+    writeFile(folder.path() / "-x.vkd", kExample);
+    const ShellResult run =
+        runShell("veska run -- -x.vkd >/dev/null", folder.path(), outputs.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "-x.vko"));
+    const ShellResult two = runShell("veska run -- -x.vkd y.vkd", folder.path(), outputs.path());
+    EXPECT_EQ(two.exitCode, 64);
+    EXPECT_EQ(two.err.rfind("veska: 'run' takes one project file, not 2\n", 0), 0u) << two.err;
 }
 
 TEST(VeskaCommand, HelpAndUsage) {

@@ -78,7 +78,15 @@ double TPageSetupDialog::unitsPerInch() const {
     return options_.testFlag(TPageOption::poThousandthsOfInches) ? 1000.0 : 2540.0;
 }
 
-bool TPageSetupDialog::Execute(const QPrinter& printer, QWidget* parent) {
+std::optional<QPageSize> TPageSetupDialog::Paper() const {
+    if (paperWidth_ <= 0 || paperLength_ <= 0)
+        return std::nullopt;
+    return QPageSize(QSizeF(paperWidth_ / unitsPerInch(), paperLength_ / unitsPerInch()),
+                     QPageSize::Inch, QString(), QPageSize::FuzzyMatch);
+}
+
+bool TPageSetupDialog::Execute(const QPrinter& printer, QWidget* parent,
+                               QPageLayout::Orientation proposed) {
     // The dialog works on a copy: only the paper size and the margins it
     // reports are kept.
     QPrinter copy(QPrinter::HighResolution);
@@ -86,6 +94,9 @@ bool TPageSetupDialog::Execute(const QPrinter& printer, QWidget* parent) {
     if (printer.outputFormat() == QPrinter::NativeFormat)
         copy.setPrinterName(printer.printerName());
     QPageLayout layout = printer.pageLayout();
+    if (const std::optional<QPageSize> paper = Paper())
+        layout.setPageSize(*paper);
+    layout.setOrientation(orientation_.value_or(proposed));
     layout.setUnits(QPageLayout::Point);
     const double pointsPerUnit = 72.0 / unitsPerInch();
     QMarginsF least = layout.minimumMargins();
@@ -109,9 +120,10 @@ bool TPageSetupDialog::Execute(const QPrinter& printer, QWidget* parent) {
     QPageLayout chosen = copy.pageLayout();
     chosen.setUnits(QPageLayout::Point);
     const auto units = [&](double points) { return int(std::lround(points / pointsPerUnit)); };
-    const QRectF paper = chosen.fullRect();
+    const QSizeF paper = chosen.pageSize().size(QPageSize::Point);
     paperWidth_ = units(paper.width());
     paperLength_ = units(paper.height());
+    orientation_ = chosen.orientation();
     const QMarginsF margins = chosen.margins();
     setMarginLeft(units(margins.left()));
     setMarginTop(units(margins.top()));

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFlags>
+#include <QPageLayout>
+#include <QPageSize>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -20,10 +23,11 @@ enum class TPageOption {
 };
 using TPageOptions = QFlags<TPageOption>;
 
-// The page setup of a graph window: options, page margins that never go
-// below their minimums, and the paper size of the last confirmed dialog,
-// all in the unit the options choose (thousandths of an inch or hundredths
-// of a millimetre). Execute shows the platform's page-setup dialog.
+// The page setup of the graph windows: options, page margins that never go
+// below their minimums, and the paper size and orientation of the last
+// confirmed dialog, in the unit the options choose (thousandths of an inch
+// or hundredths of a millimetre). Execute shows the platform's page-setup
+// dialog.
 class TPageSetupDialog {
   public:
     TPageOptions Options() const { return options_; }
@@ -51,14 +55,21 @@ class TPageSetupDialog {
     void setMinMarginRight(int value);
     void setMinMarginBottom(int value);
 
+    // The paper of the last confirmed dialog, upright (0 before one).
     int PaperLength() const { return paperLength_; }
     int PaperWidth() const { return paperWidth_; }
+    // That paper, or nothing before a dialog was confirmed.
+    std::optional<QPageSize> Paper() const;
+    // The orientation of the last confirmed dialog, or nothing before one.
+    std::optional<QPageLayout::Orientation> Orientation() const { return orientation_; }
 
-    // Shows the page-setup dialog for `printer` with these margins; on
-    // confirmation takes the paper size and the margins from it. Other
-    // choices made in it are not applied to the printer. True when
-    // confirmed.
-    bool Execute(const QPrinter& printer, QWidget* parent);
+    // Shows the page-setup dialog for `printer` with these margins, the
+    // chosen paper and orientation (before any choice, the printer's paper
+    // turned to `proposed`); on confirmation takes the paper, its
+    // orientation and the margins from it. The printer itself is not
+    // changed. True when confirmed.
+    bool Execute(const QPrinter& printer, QWidget* parent,
+                 QPageLayout::Orientation proposed = QPageLayout::Portrait);
 
   private:
     // Units of the options per inch.
@@ -75,6 +86,7 @@ class TPageSetupDialog {
     int minMarginBottom_ = 0;
     int paperLength_ = 0;
     int paperWidth_ = 0;
+    std::optional<QPageLayout::Orientation> orientation_;
 };
 
 } // namespace veska::graphs

@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,6 +42,17 @@ const QString printingFailed = QStringLiteral("The graph could not be printed.")
 QString menuText(QString text) {
     return text.replace(u'&', QLatin1String("&&"));
 }
+
+// The name of a graph's window: its caption.
+QString windowName(const TGraphPlot& graph) {
+    const QString caption = graph.Caption.trimmed();
+    return caption.isEmpty() ? QStringLiteral("Graph") : caption;
+}
+
+// The size a graph window is never made smaller than (by Cascade and Tile,
+// for one): room for a plot with its axes, in inches.
+constexpr double leastWidthInches = 3.5;
+constexpr double leastHeightInches = 2.5;
 
 // A file name made of a graph's caption.
 QString fileNameFor(const TGraphPlot& graph, const char* suffix) {
@@ -92,29 +104,54 @@ TPlotForm* TPlotForm::create(TGraphPlot& graph, ProgramGraphs* results, QWidget*
 }
 
 TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), graph_(&graph) {
-    setWindowTitle(QStringLiteral("PlotForm"));
+    setObjectName(QStringLiteral("PlotForm"));
+    setWindowTitle(windowName(graph));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     canvas_ = new PlotCanvas(*this);
-    layout->addWidget(canvas_);
+    layout->addWidget(canvas_, 1);
+    readOut_ = new QLabel(this);
+    readOut_->setObjectName(QStringLiteral("readOut"));
+    readOut_->setContentsMargins(6, 2, 6, 2);
+    readOut_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(readOut_);
     setFocusProxy(canvas_);
     legendBox_ = new PlotLegendBox(graph, canvas_);
     legendBox_->hide();
     connect(legendBox_, &PlotLegendBox::entryDoubleClicked, this, &TPlotForm::toggleEntry);
-    connect(legendBox_, &PlotLegendBox::dragged, this, [this] { legendFollowsCorner_ = false; });
+    connect(legendBox_, &PlotLegendBox::dragged, this, [this] { legendPlace_ = legendPlaceNow(); });
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, canvas_);
     createMenu();
     layout->setMenuBar(menu_.bar);
 
     // The definition keeps the legend text size a window opens with.
     graph_->LegendFont = legendBox_->fontPoints();
-    pageSetup_.setOptions({TPageOption::poDefaultMinMargins, TPageOption::poThousandthsOfInches});
-    pageSetup_.setMarginLeft(1000);
-    pageSetup_.setMarginTop(1000);
-    pageSetup_.setMarginRight(1000);
-    pageSetup_.setMarginBottom(1000);
-    resize(640, 480);
+    setMinimumSize(int(leastWidthInches * logicalDpiX()), int(leastHeightInches * logicalDpiY()));
+    resize(sizeHint());
+}
+
+QSize TPlotForm::sizeHint() const {
+    return {logicalDpiX() * 8, logicalDpiY() * 6};
+}
+
+TPageSetupDialog& TPlotForm::PageSetupDialog() {
+    // One page setup for every graph window: what the user chooses holds
+    // for the next print of any graph while the program runs.
+    static TPageSetupDialog* shared = [] {
+        auto* setup = new TPageSetupDialog;
+        setup->setOptions({TPageOption::poDefaultMinMargins, TPageOption::poThousandthsOfInches});
+        setup->setMarginLeft(1000);
+        setup->setMarginTop(1000);
+        setup->setMarginRight(1000);
+        setup->setMarginBottom(1000);
+        return setup;
+    }();
+    return *shared;
+}
+
+QPageLayout::Orientation TPlotForm::defaultOrientation() const {
+    return canvas_->width() > canvas_->height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 TPlotForm::~TPlotForm() = default;
@@ -235,7 +272,7 @@ bool TPlotForm::rebuild() {
 void TPlotForm::rebuildLegend() {
     legend_ = legendEntries(*graph_);
     legendBox_->setEntries(legend_);
-    fitLegend(false);
+    fitLegend();
     rebuildCurveItems();
 }
 
@@ -255,23 +292,31 @@ void TPlotForm::rebuildCurveItems() {
     }
 }
 
-void TPlotForm::fitLegend(bool fromNarrow) {
-    if (fromNarrow)
-        legendBox_->resetWidth();
-    legendBox_->fitToEntries();
+void TPlotForm::fitLegend() {
+    legendBox_->fitToPlot(layout().plot);
 }
 
 PlotLayout TPlotForm::layout() const {
     return screenLayout(*graph_, canvas_->size(), canvas_->logicalDpiX(), canvas_->logicalDpiY());
 }
 
+LegendPlace TPlotForm::legendPlaceNow() const {
+    return legendPlaceOf(legendBox_->pos(), legendBox_->size(), legendRoom(layout().plot));
+}
+
 void TPlotForm::relayout(bool placeLegend) {
     if (placeLegend)
-        legendFollowsCorner_ = true;
+        legendPlace_.reset();
+    const PixelBox plot = layout().plot;
+    legendBox_->fitToPlot(plot);
     const QSize legendSize = legendBox_->size();
+    // A legend the user put inside the plot keeps its place there; one put
+    // over the axes keeps its position in the window.
     QPoint topLeft = legendBox_->pos();
-    if (legendFollowsCorner_)
-        topLeft = legendAtFreeCorner(*graph_, view_->current(), layout().plot, legendSize);
+    if (!legendPlace_)
+        topLeft = legendAtFreeCorner(*graph_, view_->current(), plot, legendSize);
+    else if (*legendPlace_ == legendPlace_->clamped())
+        topLeft = legendAt(*legendPlace_, legendSize, legendRoom(plot));
     legendBox_->move(legendKeptInside(topLeft, legendSize, canvas_->size()));
     repaintGraph();
 }
@@ -319,8 +364,7 @@ void TPlotForm::mousePressed(QMouseEvent* event) {
         rubberBand_->setGeometry(QRect(point, QSize(1, 1)));
         rubberBand_->show();
     } else if (event->button() == Qt::RightButton) {
-        const PlotTransform map(view_->current(), current.plot, graph_->XOnTop);
-        view_->zoomOut(map.toWorld(point));
+        view_->zoomOut();
         repaintGraph();
     }
 }
@@ -330,8 +374,8 @@ void TPlotForm::mouseMoved(QMouseEvent* event) {
     const QPoint point = current.plot.clamped(event->position().toPoint());
     const TFloatPoint world =
         PlotTransform(view_->current(), current.plot, graph_->XOnTop).toWorld(point);
-    setWindowTitle(graph_->Caption + QStringLiteral(" X: ") + graphNumber(world.X, 5) +
-                   QStringLiteral(" Y: ") + graphNumber(world.Y, 5));
+    readOut_->setText(QStringLiteral("X: ") + graphNumber(world.X, 5) + QStringLiteral("   Y: ") +
+                      graphNumber(world.Y, 5));
     if (zooming_)
         rubberBand_->setGeometry(QRect(zoomAnchor_, point).normalized());
 }
@@ -368,8 +412,11 @@ void TPlotForm::toggleLegend() {
 }
 
 void TPlotForm::toggleSoilLayer() {
+    // The legend keeps its place in the plot, which the strip narrows or
+    // widens.
+    legendPlace_ = legendPlaceNow();
     graph_->ShowLayers = !graph_->ShowLayers;
-    relayout(true);
+    relayout(false);
 }
 
 void TPlotForm::setMarkers(int interval) {
@@ -380,8 +427,7 @@ void TPlotForm::setMarkers(int interval) {
 void TPlotForm::setFontSize(int sizeFont) {
     graph_->SizeFont = sizeFont;
     legendBox_->setFontPoints(sizeFont * graph_->LegendFont / 10);
-    fitLegend(true);
-    relayout(true);
+    relayout(false);
 }
 
 void TPlotForm::setLineWidth(int widthLine) {
@@ -417,7 +463,6 @@ void TPlotForm::editLegend() {
             menu_.curveItems[k]->setText(menuText(entry.text));
     }
     legendBox_->setEntries(legend_);
-    fitLegend(false);
     relayout(false);
 }
 
@@ -445,10 +490,10 @@ GraphPage TPlotForm::currentPage() const {
     page.ranges = view_->current();
     page.legend = legend_;
     page.showLegend = graph_->ShowLegend;
-    page.windowLegendTopLeft = legendBox_->pos();
-    page.windowSize = canvas_->size();
-    page.margins = {pageSetup_.MarginLeft(), pageSetup_.MarginTop(), pageSetup_.MarginRight(),
-                    pageSetup_.MarginBottom()};
+    page.legendPlace = legendPlaceNow();
+    const TPageSetupDialog& setup = PageSetupDialog();
+    page.margins = {setup.MarginLeft(), setup.MarginTop(), setup.MarginRight(),
+                    setup.MarginBottom()};
     return page;
 }
 
@@ -468,6 +513,10 @@ void TPlotForm::print() {
 
 void TPlotForm::printOnPrinter() {
     QPrinter& target = printer();
+    TPageSetupDialog& setup = PageSetupDialog();
+    if (const std::optional<QPageSize> paper = setup.Paper())
+        target.setPageSize(*paper);
+    target.setPageOrientation(setup.Orientation().value_or(defaultOrientation()));
     QPrintDialog dialog(&target, this);
     if (plotDialogs().exec(dialog) != QDialog::Accepted)
         return;
@@ -499,12 +548,9 @@ void TPlotForm::printToPdfFile() {
     const std::optional<QString> file = platform::fileDialogs().saveFileName(request);
     if (!file)
         return;
-    const QPageSize paper =
-        pageSetup_.PaperWidth() > 0 && pageSetup_.PaperLength() > 0
-            ? QPageSize(QSizeF(pageSetup_.PaperWidth() / 1000.0, pageSetup_.PaperLength() / 1000.0),
-                        QPageSize::Inch, QString(), QPageSize::FuzzyMatch)
-            : localePaper();
-    const QByteArray pdf = graphPdf(currentPage(), paper);
+    TPageSetupDialog& setup = PageSetupDialog();
+    const QByteArray pdf = graphPdf(currentPage(), setup.Paper().value_or(localePaper()),
+                                    setup.Orientation().value_or(defaultOrientation()));
     if (pdf.isEmpty()) {
         platform::messageBoxes().information(printingFailed);
         return;
@@ -517,7 +563,7 @@ void TPlotForm::printToPdfFile() {
 }
 
 void TPlotForm::pageSetup() {
-    pageSetup_.Execute(printer(), this);
+    PageSetupDialog().Execute(printer(), this, defaultOrientation());
 }
 
 std::optional<QImage> TPlotForm::drawnPicture() {
@@ -531,10 +577,8 @@ std::optional<QImage> TPlotForm::drawnPicture() {
         return std::nullopt;
     QImage image = dialog.bitmap();
     const GraphPage page = currentPage();
-    const PixelBox area{0, 0, image.width(), image.height()};
     paintGraphImage(image, *graph_, page.ranges,
-                    page.showLegend ? legend_ : std::vector<LegendEntry>{},
-                    legendOnTarget(*page.windowLegendTopLeft, page.windowSize, area));
+                    page.showLegend ? legend_ : std::vector<LegendEntry>{}, page.legendPlace);
     return image;
 }
 

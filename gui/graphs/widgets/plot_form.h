@@ -14,6 +14,7 @@
 class QAction;
 class QActionGroup;
 class QImage;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QPrinter;
@@ -26,9 +27,10 @@ class ProgramGraphs;
 
 // The window of one graph definition: the graph with its axes, curves, soil
 // layer strip and a legend the user can move, the world values under the
-// mouse in the title, zooming by a dragged rectangle and out by a right
-// click, and the "&Plot" menu that changes the definition's display
-// settings, prints the graph and saves it as a picture. Its ranges and
+// mouse in a read-out below the graph, zooming by a dragged rectangle and
+// back step by step by right clicks, and the "&Plot" menu that changes the
+// definition's display settings, prints the graph and saves it as a
+// picture. The window is named by the graph's caption. Its ranges and
 // legend are computed when it opens and again whenever new results are
 // loaded.
 class TPlotForm : public QWidget {
@@ -48,7 +50,17 @@ class TPlotForm : public QWidget {
     const std::vector<LegendEntry>& legend() const { return legend_; }
     PlotLegendBox* legendBox() const { return legendBox_; }
     QWidget* canvas() const { return canvas_; }
-    TPageSetupDialog& PageSetupDialog() { return pageSetup_; }
+    // The world values under the mouse.
+    QLabel* readOut() const { return readOut_; }
+    // The page setup all graph windows share while the program runs.
+    static TPageSetupDialog& PageSetupDialog();
+    // The page a graph is printed on unless the page setup says otherwise:
+    // landscape when the window is wider than high.
+    QPageLayout::Orientation defaultOrientation() const;
+    // The page as the next print would draw it.
+    GraphPage currentPage() const;
+
+    QSize sizeHint() const override;
 
     struct Menu {
         QMenuBar* bar = nullptr;
@@ -108,16 +120,18 @@ class TPlotForm : public QWidget {
                      QList<QAction*>& actions, void (TPlotForm::*command)(int));
     void rebuildLegend();
     void rebuildCurveItems();
-    void fitLegend(bool fromNarrow);
+    // The legend's lines laid out for the plot as it is now.
+    void fitLegend();
     // Lays the graph out again, the legend at the plot's corner when asked,
     // and kept inside the window.
     void relayout(bool placeLegend);
+    // The legend's place in the plot as it stands now.
+    LegendPlace legendPlaceNow() const;
     void repaintGraph();
     void closeWindow();
     QPrinter& printer();
     void printOnPrinter();
     void printToPdfFile();
-    GraphPage currentPage() const;
     // Shows the save attributes dialog; the picture sized by it, drawn.
     std::optional<QImage> drawnPicture();
 
@@ -134,12 +148,14 @@ class TPlotForm : public QWidget {
     QWidget* canvas_ = nullptr;
     PlotLegendBox* legendBox_ = nullptr;
     QRubberBand* rubberBand_ = nullptr;
+    QLabel* readOut_ = nullptr;
     Menu menu_;
     QActionGroup* markerGroup_ = nullptr;
-    TPageSetupDialog pageSetup_;
     std::unique_ptr<QPrinter> printer_;
     bool legendShownAtOpen_ = false;
-    bool legendFollowsCorner_ = true;
+    // Where the user put the legend; none while it follows the freest
+    // corner of the plot.
+    std::optional<LegendPlace> legendPlace_;
     bool maximizedOnce_ = false;
     bool zooming_ = false;
     QPoint zoomAnchor_;

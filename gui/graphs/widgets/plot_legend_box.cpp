@@ -1,7 +1,5 @@
 #include "graphs/widgets/plot_legend_box.h"
 
-#include "graphs/graph_style.h"
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -10,8 +8,8 @@ namespace veska::graphs {
 
 namespace {
 
-// The box starts this narrow and widens to its lines.
-constexpr int narrowWidth = legendBoxNarrowWidth;
+// The box's frame on the screen: a light grey, as a list's.
+const QColor frameColour(0x80, 0x80, 0x80);
 
 } // namespace
 
@@ -20,11 +18,7 @@ PlotLegendBox::PlotLegendBox(const TGraphPlot& graph, QWidget* parent)
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::SizeAllCursor);
-    resize(narrowWidth, 3);
-}
-
-QFont PlotLegendBox::lineFont() const {
-    return legendBoxFont(points_, logicalDpiY());
+    relayout();
 }
 
 int PlotLegendBox::itemHeight() const {
@@ -33,48 +27,50 @@ int PlotLegendBox::itemHeight() const {
 
 void PlotLegendBox::setEntries(const std::vector<LegendEntry>& entries) {
     entries_ = entries;
-    update();
+    relayout();
 }
 
 void PlotLegendBox::setFontPoints(int points) {
     points_ = std::max(points, 1);
+    relayout();
+}
+
+void PlotLegendBox::fitToPlot(const PixelBox& plot) {
+    plot_ = plot;
+    relayout();
+}
+
+void PlotLegendBox::relayout() {
+    layout_ = windowLegendLayout(*graph_, entries_, points_, logicalDpiX(), logicalDpiY(), plot_);
+    resize(layout_.size.expandedTo(QSize(1, 1)));
     update();
 }
 
+bool PlotLegendBox::isDrawn(int k) const {
+    const int curve = entries_.at(std::size_t(k)).curve;
+    return curve >= 0 && curve < graph_->curveCount() && graph_->curve(curve).drawn;
+}
+
 QString PlotLegendBox::lineText(int k) const {
-    const LegendEntry& entry = entries_.at(std::size_t(k));
-    const bool drawn =
-        entry.curve >= 0 && entry.curve < graph_->curveCount() && graph_->curve(entry.curve).drawn;
-    return drawn ? entry.text + QStringLiteral(" *") : entry.text;
+    return k >= 0 && k < layout_.count() ? layout_.texts[k] : QString();
 }
 
-void PlotLegendBox::resetWidth() {
-    resize(narrowWidth, height());
-}
-
-void PlotLegendBox::fitToEntries() {
-    resize(legendBoxSize(entries_, points_, logicalDpiX(), logicalDpiY(), width()));
+bool PlotLegendBox::showsSample(int k) const {
+    return k >= 0 && k < int(entries_.size()) && isDrawn(k);
 }
 
 int PlotLegendBox::entryAt(QPoint point) const {
-    const int k = (point.y() - 1) / itemHeight();
-    return point.y() >= 1 && k < int(entries_.size()) ? k : -1;
+    const int k = layout_.lineAt(point);
+    return k < int(entries_.size()) ? k : -1;
 }
 
 void PlotLegendBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(QColor(0x80, 0x80, 0x80));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setFont(lineFont());
-    const int ascent = painter.fontMetrics().ascent();
-    const int lineHeight = itemHeight();
-    for (int k = 0; k < int(entries_.size()); ++k) {
-        painter.setPen(curveColor(k));
-        const int top = 1 + k * lineHeight;
-        painter.drawText(4, top + (lineHeight - painter.fontMetrics().height()) / 2 + ascent,
-                         lineText(k));
-    }
+    std::vector<LegendLineLook> looks;
+    for (int k = 0; k < int(entries_.size()); ++k)
+        looks.push_back({k, entries_[std::size_t(k)].curve, isDrawn(k)});
+    paintLegendBox(painter, layout_, {0, 0}, looks,
+                   windowLegendStyle(*graph_, points_, logicalDpiX(), logicalDpiY()), frameColour);
 }
 
 void PlotLegendBox::mousePressEvent(QMouseEvent* event) {

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "graphs/graph_legend.h"
+#include "graphs/legend_layout.h"
 
 #include <QWidget>
 #include <vector>
 
 namespace veska::graphs {
 
-// The legend a graph window shows over its graph: one line per listed
-// curve in the curve's colour, with " *" while the curve is drawn. The
-// user drags it anywhere inside the window and double-clicks a line to hide
-// or show its curve.
+// The legend a graph window shows over its graph, drawn as the printed
+// legend is: one line per listed curve with a sample of the curve (its line
+// and marker, shown while the curve is drawn) and the curve's name in its
+// colour, in as many columns as the window's plot needs. The user drags it
+// anywhere inside the window and double-clicks a line to hide or show its
+// curve.
 class PlotLegendBox : public QWidget {
     Q_OBJECT
 
@@ -23,12 +26,13 @@ class PlotLegendBox : public QWidget {
     void setFontPoints(int points);
     int fontPoints() const { return points_; }
     int itemHeight() const;
-    // The line shown for entry `k`.
+    // The text of line `k` and whether it shows its curve's sample.
     QString lineText(int k) const;
-    // Height for the entries; width widened to the widest line.
-    void fitToEntries();
-    // Starts over from the narrow width before fitting.
-    void resetWidth();
+    bool showsSample(int k) const;
+    // Lays the lines out again for the window's plot `plot` and takes the
+    // size they need.
+    void fitToPlot(const PixelBox& plot);
+    const LegendLayout& lineLayout() const { return layout_; }
     // The line under a point of the box, or -1.
     int entryAt(QPoint point) const;
 
@@ -45,11 +49,14 @@ class PlotLegendBox : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    QFont lineFont() const;
+    void relayout();
+    bool isDrawn(int k) const;
 
     const TGraphPlot* graph_;
     std::vector<LegendEntry> entries_;
     int points_ = legendBoxPoints;
+    PixelBox plot_;
+    LegendLayout layout_;
     bool dragging_ = false;
     QPoint grab_;
 };

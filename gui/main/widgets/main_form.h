@@ -64,6 +64,7 @@ class TMainForm : public QMainWindow {
 
         QMenu* window = nullptr;
         QAction* cascade = nullptr;
+        QAction* tile = nullptr;
         QAction* arrangeIcons = nullptr;
         QAction* windowSeparator = nullptr;
         std::array<QAction*, 50> windowSlots{};

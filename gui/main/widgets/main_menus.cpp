@@ -208,6 +208,8 @@ void TMainForm::createWindowMenu() {
     a.window = menuBar()->addMenu(QStringLiteral("&Window"));
     a.cascade = a.window->addAction(QStringLiteral("&Cascade"));
     onCommand(a.cascade, [this] { area_->cascadeSubWindows(); });
+    a.tile = a.window->addAction(QStringLiteral("&Tile"));
+    onCommand(a.tile, [this] { area_->tileSubWindows(); });
     a.arrangeIcons = a.window->addAction(QStringLiteral("&Arrange Icons"));
     onCommand(a.arrangeIcons, [this] { arrangeIcons(); });
     a.windowSeparator = a.window->addSeparator();

@@ -7,12 +7,15 @@
 #include "project/in_out_error.h"
 #include "tables/table_errors.h"
 #include "units/expression.h"
+#include "views/run_length.h"
+#include "views/side_view_labels.h"
 #include "views/side_view_output.h"
 #include "views/side_view_painter.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
@@ -40,7 +43,7 @@ bool platformHasPrinter() {
 TDlgSideView::TDlgSideView(document::ProjectDocument& document, QWidget* parent)
     : QWidget(parent), document_(&document),
       geometryLabel_(new QLabel(QStringLiteral("Pile Geometry"), this)),
-      printButton_(new QPushButton(QStringLiteral("Print"), this)),
+      printButton_(new QPushButton(QStringLiteral("Print"), this)), readOut_(new QLabel(this)),
       printerPresent_(platformHasPrinter) {
     setObjectName(QStringLiteral("DlgSideView"));
     setWindowTitle(caption);
@@ -57,6 +60,13 @@ TDlgSideView::TDlgSideView(document::ProjectDocument& document, QWidget* parent)
     // Dialogs store their fields into the project and mark it modified.
     connect(&document, &document::ProjectDocument::modifiedChanged, this,
             &TDlgSideView::scheduleRebuild);
+    // A command stores the active dialog's fields before it runs; the
+    // rebuild queued here reads them once it has.
+    connect(&document, &document::ProjectDocument::commitRequested, this,
+            &TDlgSideView::scheduleRebuild);
+    connect(&document, &document::ProjectDocument::resultsChanged, this,
+            &TDlgSideView::scheduleRebuild);
+    readOut_->setObjectName(QStringLiteral("depthReadOut"));
     scheduleRebuild();
 }
 
@@ -74,8 +84,13 @@ void TDlgSideView::scheduleRebuild() {
 }
 
 void TDlgSideView::Rebuild() {
+    if (closing_)
+        return;
+    const std::optional<views::RunLength> found =
+        document_->ResultsLoaded() ? views::runLengthFor(document_->Project(), document_->Graphs())
+                                   : std::nullopt;
     try {
-        model_.Build(document_->Project(), document_->Tables().D());
+        model_.Build(document_->Project(), document_->Tables().D(), found);
     } catch (const tables::EListError&) {
         platform::messageBoxes().information(listErrorText);
         closeView();
@@ -90,6 +105,8 @@ void TDlgSideView::Rebuild() {
 }
 
 void TDlgSideView::closeView() {
+    // Rebuilds still queued find the view on its way out.
+    closing_ = true;
     if (subWindow_)
         subWindow_->close();
     else
@@ -108,15 +125,22 @@ void TDlgSideView::followSubWindow() {
         return;
     if (subWindow_)
         disconnect(subWindow_, nullptr, this, nullptr);
+    if (area_)
+        disconnect(area_, nullptr, this, nullptr);
     subWindow_ = window;
+    area_ = window ? window->mdiArea() : nullptr;
     if (!window)
         return;
     // The view is read again every time its child window becomes active.
     connect(window, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
-                    Rebuild();
+                    scheduleRebuild();
             });
+    // A dialog stores its fields when another child window becomes active;
+    // the queued rebuild runs after it has, whichever window that is.
+    if (area_)
+        connect(area_, &QMdiArea::subWindowActivated, this, &TDlgSideView::scheduleRebuild);
 }
 
 void TDlgSideView::changeEvent(QEvent* event) {
@@ -141,12 +165,18 @@ void TDlgSideView::placeControls() {
     printButton_->setGeometry(width() - button.width() - controlMargin,
                               height() - button.height() - controlMargin, button.width(),
                               button.height());
+    const int readOutHeight = readOut_->sizeHint().height();
+    readOut_->setGeometry(controlMargin, height() - readOutHeight - controlMargin,
+                          std::max(0, printButton_->x() - 2 * controlMargin), readOutHeight);
 }
 
 QMargins TDlgSideView::drawingInsets() const {
+    // Room for the diameter above the shaft's head and below its foot, and
+    // for the controls.
     const int gap = views::defaultInsets.left();
-    return {gap, controlMargin / 2 + geometryLabel_->sizeHint().height() + gap / 2, gap,
-            controlMargin + printButton_->sizeHint().height() + gap / 2};
+    const int text = fontMetrics().height();
+    return {gap, controlMargin / 2 + geometryLabel_->sizeHint().height() + 2 * text + gap, gap,
+            controlMargin + printButton_->sizeHint().height() + 2 * text};
 }
 
 void TDlgSideView::paintEvent(QPaintEvent*) {
@@ -155,8 +185,9 @@ void TDlgSideView::paintEvent(QPaintEvent*) {
 }
 
 void TDlgSideView::mouseMoveEvent(QMouseEvent* event) {
-    if (!model_.Unusable())
-        setWindowTitle(views::depthCaption(model_.WorldY(qRound(event->position().y()))));
+    if (!model_.Unusable() && !model_.Layers().empty())
+        readOut_->setText(views::depthReadOut(model_.DepthAt(qRound(event->position().y())),
+                                              model_.Facts().unitSystem));
     QWidget::mouseMoveEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QMdiArea;
 class QMdiSubWindow;
 class QPushButton;
 
@@ -17,12 +18,14 @@ class ProjectDocument;
 namespace veska {
 
 // The child window that draws the shaft in elevation against the soil
-// profile of the current project. It reads the project and the layer table
-// again whenever it becomes active, and follows them while it is open: a
-// change of the layer table, a switch of units or another project redraws
-// it. The caption shows the depth under the mouse; "Print" puts the drawing
-// on one landscape page (into a PDF file when no printer is set up), and the
-// context menu also saves it as a PNG picture.
+// profile of the current project. It reads the project, the layer table and
+// the loaded results again whenever it becomes active, and follows them
+// while it is open: a change of the layer table, a value a dialog stores
+// (when any child window is activated or a command commits the active one),
+// a switch of units, new results or another project redraws it. A read-out
+// at its foot shows the depth below the ground line under the mouse; "Print"
+// puts the drawing on one landscape page (into a PDF file when no printer is
+// set up), and the context menu also saves it as a PNG picture.
 class TDlgSideView : public QWidget {
     Q_OBJECT
 
@@ -32,6 +35,8 @@ class TDlgSideView : public QWidget {
     const views::SideViewModel& Model() const { return model_; }
     QLabel* GeometryLabel() const { return geometryLabel_; }
     QPushButton* PrintButton() const { return printButton_; }
+    // The depth under the mouse.
+    QLabel* ReadOut() const { return readOut_; }
 
     // Reads the project and the layer table and draws them again. A list
     // error shows "One or more Pile Types does not have any sections" and an
@@ -80,9 +85,12 @@ class TDlgSideView : public QWidget {
     views::SideViewModel model_;
     QLabel* geometryLabel_;
     QPushButton* printButton_;
+    QLabel* readOut_;
     QPointer<QMdiSubWindow> subWindow_;
+    QPointer<QMdiArea> area_;
     std::function<bool()> printerPresent_;
     bool rebuildPending_ = false;
+    bool closing_ = false;
 };
 
 } // namespace veska

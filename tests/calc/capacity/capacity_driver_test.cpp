@@ -1,5 +1,6 @@
 // The capacity analysis on small prepared inputs: rows, stops, the report's
 // tables and the state handed to the load-settlement stage.
+#include "capacity/capacity_geometry.h"
 #include "capacity/capacity_rows.h"
 #include "entry/analysis_driver.h"
 #include "entry/run_state.h"
@@ -8,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,7 +48,7 @@ AnalysisInput baseInput() {
 int addLayer(AnalysisInput& in, int type, float bottom) {
     const int I = ++in.NLAYER;
     in.SOIL[I] = static_cast<float>(type);
-    in.ISOIL[I] = type;
+    in.ISOIL[I] = materialOf(type);
     in.TOPDEP[I] = in.DEPTH[I - 1];
     in.DEPTH[I] = bottom;
     in.TRANLM[I] = {1e10f, 1e10f};
@@ -103,6 +105,7 @@ class CapacityRun : public testing::Test {
         run_->in = in;
         run_->streams.report().open(dir_ / "r.vko");
         run_->streams.notes().open(dir_ / "r.vkr");
+        run_->settlement.detail.setPath((dir_ / "TZDATA.DAT").string());
         runDiameterSeries(*run_);
         run_->streams.report().commit();
         run_->streams.notes().commit();
@@ -483,6 +486,88 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UndefinedBaseCase{"SPACING OF DISCONTINUITIES", 0.0f, 0.0f, 3.0f},
                     UndefinedBaseCase{"SOCKET DIAMETER", 1.0f, 0.0f, 0.0f},
                     UndefinedBaseCase{"THICKNESS OF DISCONTINUITIES", 1.0f, -0.01f, 3.0f}));
+
+// The note on rock weaker than 1000 lb/in2 over a final clay shale follows
+// the strength the walk evaluated last: the rock's own for strong and weak
+// rock (their base and socket rules take it unlimited), the concrete-limited
+// value of the rock values otherwise.
+struct RockNoteCase {
+    const char* name;
+    int type;
+    float rock;     // QUR, lb/ft2
+    float concrete; // QUCON, lb/ft2 (weak rock has none)
+    bool note;
+};
+
+class RockStrengthNote : public CapacityRun, public testing::WithParamInterface<RockNoteCase> {};
+
+TEST_P(RockStrengthNote, FollowsTheStrengthLastEvaluated) {
+    const RockNoteCase& c = GetParam();
+    AnalysisInput in = baseInput();
+    addClay(in, 10.0f);
+    const int R = addLayer(in, c.type, 30.0f);
+    in.QUR[R] = {c.rock, c.rock};
+    in.QUCON[R] = {c.concrete, c.concrete};
+    in.CS[R] = {1.0f, 1.0f};
+    in.DISCT[R] = {0.01f, 0.01f};
+    in.BDS[R] = {3.0f, 3.0f};
+    in.ICOND[R] = {1.0f, 1.0f};
+    in.SLUMP[R] = {6.0f, 6.0f};
+    in.ANGINT[R] = {30.0f, 30.0f};
+    in.RQD[R] = {80.0f, 80.0f};
+    in.EL[R] = {36000.0f, 36000.0f};
+    const int S = addClay(in, 60.0f);
+    in.SOIL[S] = 3.0f;
+    in.ISOIL[S] = Material::ClayShale;
+    const RunOutput out = analyse(in);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.report.find("ROCK WITH COMPRESSIVE STRENGTH LESS THAN 1000 PSI") !=
+                  std::string::npos,
+              c.note)
+        << c.rock / 144.0f << " lb/in2";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RockStrengthNote,
+    testing::Values(RockNoteCase{"StrongWeakRock", 6, 200000.0f, 0.0f, false},
+                    RockNoteCase{"WeakWeakRock", 6, 100000.0f, 0.0f, true},
+                    RockNoteCase{"StrongRockWeakConcrete", 7, 200000.0f, 100000.0f, false},
+                    RockNoteCase{"WeakStrongRock", 7, 100000.0f, 1e6f, true},
+                    RockNoteCase{"StrongRockSideOrBase", 4, 200000.0f, 100000.0f, false},
+                    RockNoteCase{"DecomposedRockHasNoConcrete", 5, 200000.0f, 0.0f, true}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(TwoBaseDiameters, AValueWholeInExactArithmeticCountsAsWhole) {
+    // A 3.6-ft socket given at a 3-ft first diameter, at a 5-ft stem: 6 ft.
+    const float B = 3.6f * (5.0f / 3.0f);
+    const float Ab = 0.7854f * (B * B);
+    EXPECT_EQ(twoBaseDiametersInFeet(2.0f * std::sqrt(Ab / 0.7854f)), 12);
+    EXPECT_EQ(twoBaseDiametersInFeet(12.0f), 12);
+    EXPECT_EQ(twoBaseDiametersInFeet(11.99f), 11);
+    EXPECT_EQ(twoBaseDiametersInFeet(0.5f), 0);
+    // An SI diameter of whole feet falls 1.2E-5 short of them: that stays.
+    EXPECT_EQ(twoBaseDiametersInFeet(2.0f * (0.9144f * 3.2808f)), 5);
+}
+
+TEST_F(CapacityRun, SocketOfWholeFeetKeepsItsZoneOfTwoDiameters) {
+    // Socket diameters grow with the stem: 3.6 ft at 3 ft is 6 ft at 5 ft.
+    AnalysisInput in = baseInput();
+    in.DIALIM = 5.0f;
+    addClay(in, 10.0f);
+    const int R = addLayer(in, 7, 60.0f);
+    in.QUR[R] = {100000.0f, 100000.0f};
+    in.QUCON[R] = {1e6f, 1e6f};
+    in.CS[R] = {1.0f, 1.0f};
+    in.DISCT[R] = {0.01f, 0.01f};
+    in.BDS[R] = {3.6f, 3.6f};
+    analyse(in);
+    const CapacityState& cap = run_->capacity;
+    EXPECT_FLOAT_EQ(cap.D, 5.5f); // after the last diameter, 5 ft
+    EXPECT_EQ(cap.geo.N2, 12);
+    // The deepest tip leaves two socket diameters below it: 60 - 12 - 1.
+    ASSERT_FALSE(cap.rows.empty());
+    EXPECT_FLOAT_EQ(cap.rows.back().length, 47.0f);
+}
 
 TEST_F(CapacityRun, ShortProfileAsksForMoreDepth) {
     AnalysisInput in = baseInput();

@@ -48,7 +48,7 @@ AnalysisInput straightShaft(float D) {
 int addClay(AnalysisInput& in, float bottom) {
     const int I = ++in.NLAYER;
     in.SOIL[I] = 2.0f;
-    in.ISOIL[I] = 2;
+    in.ISOIL[I] = Material::Clay;
     in.TOPDEP[I] = in.DEPTH[I - 1];
     in.DEPTH[I] = bottom;
     in.GAMMA[I] = {120.0f, 120.0f};
@@ -91,7 +91,8 @@ TEST(FormulaOrder, SquaresOfDiametersAreFormedFirst) {
 
     // Socket area 0.7854 B^2 and the strong-rock base 3 Ksp (qu/2000) 0.7854 B^2.
     const float B = opaque(2.5f);
-    const StrongRockBase base = strongRockBase(100000.0f, 1.0f, 0.01f, 2.5f, 7, 100000.0f);
+    const StrongRockBase base =
+        strongRockBase(100000.0f, 1.0f, 0.01f, 2.5f, Material::StrongRockSideAndBase, 100000.0f);
     EXPECT_EQ(base.ab, 0.7854f * (B * B));
     EXPECT_NE(base.ab, 0.7854f * B * B);
     const float ksp = (3.0f + 1.0f / B) / (10.0f * std::sqrt(1.0f + 300.0f * 0.01f / 1.0f));
@@ -143,7 +144,7 @@ TEST(FormulaOrder, LayerValuesAtAFootDivideAfterMultiplying) {
 TEST(FormulaOrder, ComputedBetaTakesTheBlowCountFactorAsOneMultiplier) {
     // Sand with beta computed at z = 1 ft and N = 4: (1.5 - 0.135) x (4/15)
     // = 0.364000022 (0.363999993 when multiplied by 4 and divided by 15).
-    const SideCoefficient sc =
-        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 1.0f, 4.0f);
+    const SideCoefficient sc = soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f,
+                                                   Material::Sand, 1.0f, 4.0f);
     EXPECT_EQ(sc.value, 0.364000022f);
 }

@@ -7,49 +7,67 @@ using namespace veska;
 struct StrongRockSideCase {
     float rock;
     float concrete;
-    int type;
+    Material type;
     float c;
     float fs; // c x coefficient / 2000, tsf
 };
 
 TEST(RockValues, SideFromTheWeakerOfRockAndConcrete) {
     const StrongRockSideCase cases[] = {
-        {20000.0f, 1e6f, 7, 20000.0f, 1.5f},        {57600.0f, 1e6f, 7, 2880.0f, 3.6f},
-        {200000.0f, 100000.0f, 4, 3794.7f, 4.743f}, {200000.0f, 100000.0f, 7, 3794.7f, 4.743f},
-        {200000.0f, 200000.0f, 4, 0.0f, 0.0f}, // type 4 in compression: no side above 1000 psi
+        {20000.0f, 1e6f, Material::StrongRockSideAndBase, 20000.0f, 1.5f},
+        {57600.0f, 1e6f, Material::StrongRockSideAndBase, 2880.0f, 3.6f},
+        {200000.0f, 100000.0f, Material::StrongRockSideOrBase, 3794.7f, 4.743f},
+        {200000.0f, 100000.0f, Material::StrongRockSideAndBase, 3794.7f, 4.743f},
+        {200000.0f, 200000.0f, Material::StrongRockSideOrBase, 0.0f,
+         0.0f}, // type 4 in compression: no side above 1000 psi
     };
     for (const auto& c : cases) {
         const RockValues v = rockValues(c.rock, c.concrete, 2.0f, 1.0f, c.type, 1, 3.142f);
-        EXPECT_NEAR(v.c, c.c, 0.05f) << c.rock << " " << c.type;
-        EXPECT_NEAR(v.c * v.coef / 2000.0f, c.fs, 5e-4f) << c.rock << " " << c.type;
+        EXPECT_NEAR(v.c, c.c, 0.05f) << c.rock << " " << static_cast<int>(c.type);
+        EXPECT_NEAR(v.c * v.coef / 2000.0f, c.fs, 5e-4f)
+            << c.rock << " " << static_cast<int>(c.type);
     }
     // In uplift type 4 keeps its side.
-    EXPECT_GT(rockValues(200000.0f, 200000.0f, 2.0f, 1.0f, 4, 2, 3.142f).c, 0.0f);
+    EXPECT_GT(
+        rockValues(200000.0f, 200000.0f, 2.0f, 1.0f, Material::StrongRockSideOrBase, 2, 3.142f).c,
+        0.0f);
 }
 
 TEST(RockValues, SocketDiameterGrowsWithTheStem) {
-    const RockValues v = rockValues(20000.0f, 1e6f, 3.0f, 3.5f / 3.0f, 7, 1, 3.142f);
+    const RockValues v =
+        rockValues(20000.0f, 1e6f, 3.0f, 3.5f / 3.0f, Material::StrongRockSideAndBase, 1, 3.142f);
     EXPECT_NEAR(v.B, 3.5f, 1e-6f);
     EXPECT_NEAR(v.perimeter, 3.142f * 3.5f, 1e-5f);
 }
 
 TEST(StrongRockBase, SocketCoefficientAndArea) {
     // s = 1 ft, delta = 0.01 ft, B = 2 ft: Ksp = 3.5/20 = 0.175.
-    const StrongRockBase b = strongRockBase(100000.0f, 1.0f, 0.01f, 2.0f, 7, 100000.0f);
+    const StrongRockBase b =
+        strongRockBase(100000.0f, 1.0f, 0.01f, 2.0f, Material::StrongRockSideAndBase, 100000.0f);
     EXPECT_EQ(b.missing, nullptr);
     EXPECT_NEAR(b.qbf, 82.47f, 0.005f);
     EXPECT_NEAR(b.ab, 3.1416f, 1e-5f);
     // Type 4 with a concrete-limited strength of at most 1000 psi carries no base.
-    EXPECT_FLOAT_EQ(strongRockBase(200000.0f, 1.0f, 0.01f, 2.0f, 4, 100000.0f).qbf, 0.0f);
-    EXPECT_GT(strongRockBase(200000.0f, 1.0f, 0.01f, 2.0f, 7, 100000.0f).qbf, 0.0f);
+    EXPECT_FLOAT_EQ(
+        strongRockBase(200000.0f, 1.0f, 0.01f, 2.0f, Material::StrongRockSideOrBase, 100000.0f).qbf,
+        0.0f);
+    EXPECT_GT(
+        strongRockBase(200000.0f, 1.0f, 0.01f, 2.0f, Material::StrongRockSideAndBase, 100000.0f)
+            .qbf,
+        0.0f);
 }
 
 TEST(StrongRockBase, NamesTheMissingValueInsteadOfDividingByZero) {
-    EXPECT_STREQ(strongRockBase(1e5f, 0.0f, 0.01f, 2.0f, 7, 1e5f).missing,
-                 "SPACING OF DISCONTINUITIES");
-    EXPECT_STREQ(strongRockBase(1e5f, 1.0f, 0.01f, 0.0f, 7, 1e5f).missing, "SOCKET DIAMETER");
+    EXPECT_STREQ(
+        strongRockBase(1e5f, 0.0f, 0.01f, 2.0f, Material::StrongRockSideAndBase, 1e5f).missing,
+        "SPACING OF DISCONTINUITIES");
+    EXPECT_STREQ(
+        strongRockBase(1e5f, 1.0f, 0.01f, 0.0f, Material::StrongRockSideAndBase, 1e5f).missing,
+        "SOCKET DIAMETER");
     // Above 0, but with no area in 32-bit reals.
-    EXPECT_STREQ(strongRockBase(1e5f, 1.0f, 0.01f, 1e-30f, 7, 1e5f).missing, "SOCKET DIAMETER");
+    EXPECT_STREQ(
+        strongRockBase(1e5f, 1.0f, 0.01f, 1e-30f, Material::StrongRockSideAndBase, 1e5f).missing,
+        "SOCKET DIAMETER");
 }
 
 TEST(DecomposedRock, WorkedExample) {

@@ -27,37 +27,42 @@ TEST(FrictionAngleFromBlowCounts, ReadsTheChartAndItsBranches) {
 }
 
 TEST(SoilSideCoefficient, KeepsThePreviousValueWhenARowIsMissing) {
-    const SideCoefficient given =
-        soilSideCoefficient({0.5f, 0.7f}, {1.0f, 2.0f}, 0.0f, false, 1.0f, 1, 10.0f, 20.0f);
+    const SideCoefficient given = soilSideCoefficient({0.5f, 0.7f}, {1.0f, 2.0f}, 0.0f, false, 1.0f,
+                                                      Material::Sand, 10.0f, 20.0f);
     EXPECT_FLOAT_EQ(given.value, 0.6f);
     // Only the top given: the value of the previous foot stands (0 when never set).
-    EXPECT_FLOAT_EQ(
-        soilSideCoefficient({0.5f, 0.0f}, {1.0f, 2.0f}, 0.0f, false, 1.0f, 1, 10.0f, 20.0f).value,
-        0.0f);
-    EXPECT_FLOAT_EQ(
-        soilSideCoefficient({0.5f, 0.0f}, {1.0f, 2.0f}, 0.3f, false, 1.0f, 1, 10.0f, 20.0f).value,
-        0.3f);
+    EXPECT_FLOAT_EQ(soilSideCoefficient({0.5f, 0.0f}, {1.0f, 2.0f}, 0.0f, false, 1.0f,
+                                        Material::Sand, 10.0f, 20.0f)
+                        .value,
+                    0.0f);
+    EXPECT_FLOAT_EQ(soilSideCoefficient({0.5f, 0.0f}, {1.0f, 2.0f}, 0.3f, false, 1.0f,
+                                        Material::Sand, 10.0f, 20.0f)
+                        .value,
+                    0.3f);
 }
 
 TEST(SoilSideCoefficient, RecomputesDefaultsAtEveryFoot) {
     // Beta sand at 25 ft with N = 10: (1.5 - 0.675) x 10/15.
-    EXPECT_NEAR(
-        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 25.0f, 10.0f).value,
-        0.55f, 1e-6f);
+    EXPECT_NEAR(soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, Material::Sand,
+                                    25.0f, 10.0f)
+                    .value,
+                0.55f, 1e-6f);
     // At 100 ft the beta of 0.15 is raised to 0.25; at the surface 1.5 is limited to 1.2.
-    EXPECT_FLOAT_EQ(
-        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 100.0f, 30.0f).value,
-        0.25f);
-    EXPECT_FLOAT_EQ(
-        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 1, 0.0f, 30.0f).value,
-        1.2f);
+    EXPECT_FLOAT_EQ(soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f,
+                                        Material::Sand, 100.0f, 30.0f)
+                        .value,
+                    0.25f);
+    EXPECT_FLOAT_EQ(soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f,
+                                        Material::Sand, 0.0f, 30.0f)
+                        .value,
+                    1.2f);
     // Gravel and gravelly sand near the surface reach their own limits and warn for N <= 25.
-    const SideCoefficient gravel =
-        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 9, 0.0f, 25.0f);
+    const SideCoefficient gravel = soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f,
+                                                       Material::Gravel, 0.0f, 25.0f);
     EXPECT_FLOAT_EQ(gravel.value, 3.0f);
     EXPECT_TRUE(gravel.blowCountWarning);
-    const SideCoefficient gravellySand =
-        soilSideCoefficient({1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, 8, 0.0f, 26.0f);
+    const SideCoefficient gravellySand = soilSideCoefficient(
+        {1.0f, 1.0f}, {1.0f, 2.0f}, 0.0f, true, 2.0f, Material::GravellySand, 0.0f, 26.0f);
     EXPECT_FLOAT_EQ(gravellySand.value, 1.8f);
     EXPECT_FALSE(gravellySand.blowCountWarning);
 }
@@ -65,13 +70,19 @@ TEST(SoilSideCoefficient, RecomputesDefaultsAtEveryFoot) {
 TEST(BetaUnitSide, LimitsSandButNotGravel) {
     float mid = 0.0f;
     // Mid-foot stress of 10000 lb/ft2 above the water table: sigmaV - gamma/2.
-    EXPECT_FLOAT_EQ(betaUnitSide(1, 10060.0f, 120.0f, 100.0f, 20.0f, 0.5f, false, 1.0f, mid), 2.1f);
+    EXPECT_FLOAT_EQ(
+        betaUnitSide(Material::Sand, 10060.0f, 120.0f, 100.0f, 20.0f, 0.5f, false, 1.0f, mid),
+        2.1f);
     EXPECT_FLOAT_EQ(mid, 10000.0f);
-    EXPECT_FLOAT_EQ(betaUnitSide(8, 10060.0f, 120.0f, 100.0f, 20.0f, 0.5f, false, 1.0f, mid), 2.1f);
-    EXPECT_FLOAT_EQ(betaUnitSide(9, 10060.0f, 120.0f, 100.0f, 20.0f, 0.5f, false, 1.0f, mid), 2.5f);
+    EXPECT_FLOAT_EQ(betaUnitSide(Material::GravellySand, 10060.0f, 120.0f, 100.0f, 20.0f, 0.5f,
+                                 false, 1.0f, mid),
+                    2.1f);
+    EXPECT_FLOAT_EQ(
+        betaUnitSide(Material::Gravel, 10060.0f, 120.0f, 100.0f, 20.0f, 0.5f, false, 1.0f, mid),
+        2.5f);
     // Below the water table the buoyant half foot comes off; uplift reduces the stress.
-    EXPECT_NEAR(betaUnitSide(9, 1000.0f, 122.4f, 0.0f, 20.0f, 1.0f, true, 0.5f, mid), 0.2425f,
-                1e-6f);
+    EXPECT_NEAR(betaUnitSide(Material::Gravel, 1000.0f, 122.4f, 0.0f, 20.0f, 1.0f, true, 0.5f, mid),
+                0.2425f, 1e-6f);
     EXPECT_FLOAT_EQ(mid, 970.0f);
 }
 
@@ -82,8 +93,8 @@ TEST(ClayBase, LargeBaseReduction) {
     EXPECT_NEAR(largeBaseReduction(1.0f, 40.0f, 8.0f), 0.825f, 5e-4f);
     EXPECT_FLOAT_EQ(largeBaseReduction(1.0f, 40.0f, 6.25f), 1.0f);
     // Clay is limited to 40 tsf, clay shale is not.
-    EXPECT_FLOAT_EQ(clayBase(2, 5.0f, 9.0f, 10.0f, 3.0f, 2.0f), 80.0f);
-    EXPECT_FLOAT_EQ(clayBase(3, 5.0f, 9.0f, 10.0f, 3.0f, 2.0f), 90.0f);
+    EXPECT_FLOAT_EQ(clayBase(Material::Clay, 5.0f, 9.0f, 10.0f, 3.0f, 2.0f), 80.0f);
+    EXPECT_FLOAT_EQ(clayBase(Material::ClayShale, 5.0f, 9.0f, 10.0f, 3.0f, 2.0f), 90.0f);
 }
 
 TEST(ClayBase, DepthAndStrengthNc) {

@@ -1,5 +1,5 @@
 #include "entry/report_header.h"
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,14 @@
 // never writes through a link, and never reports a file it could not write
 // completely as written.
 #include "entry/run_file_list.h"
-#include "entry/veska.h"
 #include "run_test_support.h"
+#include "veskacalc/veska.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -107,6 +108,58 @@ TEST_F(RunFilesTest, TheRunFileListCannotNameAFileTwice) {
     fs::current_path(previous);
     EXPECT_EQ(status, kInputErrorStatus);
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"names.dat", "p.vkd"}));
+}
+
+// A run-file list that names itself as an output is refused like any other
+// clash; one that is not a regular file is refused without waiting for it.
+TEST_F(RunFilesTest, TheRunFileListIsARegularFileThatNoOutputReplaces) {
+    const fs::path list = at("names.dat");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string error;
+    };
+    const std::string quotedList = "\"" + list.string() + "\"";
+    const Case cases[] = {
+        {"list names itself as the report",
+         [&] { writeFile(list, "2012.7.11\np.vkd\n" + list.string() + "\np.vkp\np.vkr\n"); },
+         "ERROR: the run-file list " + quotedList +
+             " is also the report file; nothing was "
+             "written\n"},
+        {"list is a pipe", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0600), 0); },
+         "ERROR: cannot read the run-file list " + quotedList + ": it is not a regular file\n"},
+        {"list is a folder", [&] { fs::create_directory(list); },
+         "ERROR: cannot read the run-file list " + quotedList + ": it is a folder\n"},
+    };
+    const fs::path errors = at("errors.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const std::vector<std::string> before = namesIn(folder.path());
+        // In a child of its own, so that a run waiting on the pipe fails the
+        // test instead of hanging it.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(20);
+            fs::current_path(folder.path());
+            std::istringstream answers;
+            std::ostringstream console;
+            std::ofstream errorStream(errors);
+            const int status =
+                runFromRunFileList(list.string(), answers, false, console, errorStream);
+            errorStream.close();
+            ::_exit(status);
+        }
+        int waited = 0;
+        ASSERT_EQ(::waitpid(child, &waited, 0), child);
+        ASSERT_TRUE(WIFEXITED(waited)) << "the run did not end by itself";
+        EXPECT_EQ(WEXITSTATUS(waited), kInputErrorStatus);
+        EXPECT_EQ(readFile(errors), c.error);
+        fs::remove(errors);
+        EXPECT_EQ(namesIn(folder.path()), before);
+        fs::remove_all(list);
+    }
 }
 
 TEST_F(RunFilesTest, PlantedLinksAreReplacedNotWrittenThrough) {

@@ -69,6 +69,28 @@ INSTANTIATE_TEST_SUITE_P(Lengths, SoilDepthWarning,
                                            WarningCase{"DesignLoad", "1 1 1 1 1 2", "300", 0}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A layer without thickness runs as any other profile, with a warning that
+// names it in the run notes (and nowhere else).
+TEST(InputEcho, LayerWithoutThicknessIsWarnedOfInTheRunNotes) {
+    const std::string warning = "\n                             **** WARNING ****\n"
+                                "     LAYER  3 HAS NO THICKNESS: THE DEPTH AT ITS BOTTOM, 20.5, IS "
+                                "THE DEPTH AT ITS TOP.\n"
+                                "     CHECK THE DEPTHS OF THE LAYERS.\n";
+    const std::string warningFirst = "\n                             **** WARNING ****\n"
+                                     "     LAYER  1 HAS NO THICKNESS: THE DEPTH AT ITS BOTTOM, 0, "
+                                     "IS THE DEPTH AT ITS TOP.\n"
+                                     "     CHECK THE DEPTHS OF THE LAYERS.\n";
+    const RunOutput out = runProjectText(englishProject(
+        4, "10", clayLayer("0") + clayLayer("20.5") + clayLayer("20.5") + clayLayer("40")));
+    EXPECT_EQ(out.status, kStatusOk);
+    // First, before the notes of the analysis.
+    EXPECT_EQ(out.notes.rfind(warningFirst + warning, 0), 0u) << out.notes;
+    EXPECT_EQ(occurrences(out.notes, "HAS NO THICKNESS"), 2);
+    EXPECT_EQ(out.report.find("HAS NO THICKNESS"), std::string::npos);
+    EXPECT_EQ(out.console.find("HAS NO THICKNESS"), std::string::npos);
+    EXPECT_NE(out.report.find("\n     LAYER NO 4----CLAY\n"), std::string::npos);
+}
+
 TEST(InputEcho, EnglishDesignedLengthCompressionASD) {
     const RunOutput out = runProjectText(englishProject(1, "25", clayLayer("30")));
     const std::string expected =

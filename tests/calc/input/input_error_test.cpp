@@ -102,6 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
                        englishProject(1, "10", kClay, "2 1 1 1 1 2", "2 2 3E38 30 0 0 3600000"),
                        "project file line 4: the base-to-shaft diameter ratio is out of range (at "
                        "most 1E4 in size), found \"3E38\""},
+        BadProjectCase{"LayerBottomAboveTheOneBefore",
+                       englishProject(2, "10", clayLayer("20") + clayLayer("15")),
+                       "project file line 10: the depth at the bottom of layer 2 must not be less "
+                       "than that at the bottom of layer 1 (20), found \"15\""},
+        BadProjectCase{
+            "LayerBottomJustAboveTheOneBefore",
+            englishProject(3, "10", clayLayer("10") + clayLayer("12.5") + clayLayer("12.49")),
+            "project file line 14: the depth at the bottom of layer 3 must not be less "
+            "than that at the bottom of layer 2 (12.5), found \"12.49\""},
+        BadProjectCase{"FirstLayerBottomAboveTheSurface", englishProject(1, "10", clayLayer("-5")),
+                       "project file line 6: the depth at the bottom of layer 1 must not be less "
+                       "than that at the ground surface (0), found \"-5\""},
         BadProjectCase{"Binary", std::string("\x01\x02\xff\n\x7f\x00 3\n", 9),
                        "project file line 2: a whole number was expected (unit system), found "
                        "\"??\""}),

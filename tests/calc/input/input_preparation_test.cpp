@@ -163,7 +163,7 @@ TEST(InputPreparation, LayerEntriesAndRockCount) {
     EXPECT_EQ(in.TOPDEP[2], 0.0f);
     EXPECT_EQ(in.TOPDEP[3], 30.0f);
     EXPECT_EQ(in.DEPTH[5], 60.0f);
-    EXPECT_EQ(in.ISOIL[4], 6);
+    EXPECT_EQ(in.ISOIL[4], Material::WeakRock);
     EXPECT_EQ(in.NROCKLIKE, 2); // types 4 and 6, not 5
     EXPECT_EQ(in.IDEFNC, 1);
     EXPECT_EQ(in.IDEFCOEF[2], 1);

@@ -179,8 +179,10 @@ TEST(InputPreparation, FractionalSoilTypesFollowTheRealValuedRules) {
     veska::Run run(console);
     readPrepareAndEchoInput(run.in, run.streams, project);
     const AnalysisInput& in = run.in;
-    EXPECT_EQ((std::vector<int>{in.ISOIL[2], in.ISOIL[3], in.ISOIL[4], in.ISOIL[5], in.ISOIL[6]}),
-              (std::vector<int>{1, 4, 6, 7, 8}));
+    EXPECT_EQ(
+        (std::vector<Material>{in.ISOIL[2], in.ISOIL[3], in.ISOIL[4], in.ISOIL[5], in.ISOIL[6]}),
+        (std::vector<Material>{Material::Sand, Material::StrongRockSideOrBase, Material::WeakRock,
+                               Material::StrongRockSideAndBase, Material::GravellySand}));
     EXPECT_EQ(in.NROCKLIKE, 3); // 6.5, 7 and 8.5: 6 or more counts
     EXPECT_FLOAT_EQ(in.COEF[2].top, 0.55f);
     EXPECT_FLOAT_EQ(in.COEF[2].bottom, 0.55f);

@@ -32,9 +32,9 @@ TzInput threeLayers(std::vector<float>& depthIn, std::vector<float>& fsPsi) {
     input.QBLb = 200000.0f;
     input.NROW = 20;
     input.E = 3.6e6f;
-    input.layers.push_back({2, 1.0f, 10.0f, 0.36f, 0.72f});
-    input.layers.push_back({1, 11.0f, 11.0f, 1.08f, 1.08f});
-    input.layers.push_back({2, 12.0f, 40.0f, 1.44f, 1.44f});
+    input.layers.push_back({Material::Clay, 1.0f, 10.0f, 0.36f, 0.72f});
+    input.layers.push_back({Material::Sand, 11.0f, 11.0f, 1.08f, 1.08f});
+    input.layers.push_back({Material::Clay, 12.0f, 40.0f, 1.44f, 1.44f});
     input.footDepthIn = depthIn;
     input.footFsPsi = fsPsi;
     return input;

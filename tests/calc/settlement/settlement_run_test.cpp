@@ -1,6 +1,6 @@
 // Whole runs of the library through the load-settlement stage: the report,
 // the plot-data blocks, the run notes, the detail file and the status.
-#include "entry/veska.h"
+#include "veskacalc/veska.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ int count(const std::string& text, const std::string& what) {
     return n;
 }
 
-const char* kClayBeyond = R"(Deepest layer listed last lies above the computed profile
+const char* kClayBeyond = R"(Deepest layer without thickness has no strength curve
 1 
 2 1 1 1 1 2 
 3 3 0 0 0 0 3600000 
@@ -111,7 +111,7 @@ const char* kClayBeyond = R"(Deepest layer listed last lies above the computed p
 0.0 128 37 0.0 38 0 0 0.55 0.5 
 1 
 0 0 
-2 5 
+2 60 
 0 118 0 1500 8 0 0 0.45 0.4 
 0 120 0 2000 10 0 0 0.45 0.4 
 0 0 

@@ -45,12 +45,14 @@ SocketInput rockProfile(bool withOverburden, float Ec) {
     in.QB = 100.0f;
     in.Ec = Ec;
     in.layers.push_back({});
-    in.layers.push_back({0, 0.0f, 0, 0, 0, 0, 0.0f});
+    in.layers.push_back({Material::None, 0.0f, 0, 0, 0, 0, 0.0f});
     if (withOverburden) {
-        in.layers.push_back({1, 10.0f, 0, 0, 0, 0, 20.0f});
-        in.layers.push_back({7, 20.0f, 100, 100, 10000, 10000, 70.0f});
+        in.layers.push_back({Material::Sand, 10.0f, 0, 0, 0, 0, 20.0f});
+        in.layers.push_back(
+            {Material::StrongRockSideAndBase, 20.0f, 100, 100, 10000, 10000, 70.0f});
     } else {
-        in.layers.push_back({7, 10.0f, 100, 100, 10000, 10000, 50.0f});
+        in.layers.push_back(
+            {Material::StrongRockSideAndBase, 10.0f, 100, 100, 10000, 10000, 50.0f});
     }
     in.ITIP = static_cast<int>(in.layers.size()) - 1;
     return in;

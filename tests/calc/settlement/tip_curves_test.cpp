@@ -15,7 +15,7 @@ const std::string kHeading = "\n\n                      LOAD SETTLEMENT RELATION
 
 void setLayer(AnalysisInput& in, int i, int type, float top, float bottom) {
     in.SOIL[i] = static_cast<float>(type);
-    in.ISOIL[i] = type;
+    in.ISOIL[i] = materialOf(type);
     in.TOPDEP[i] = top;
     in.DEPTH[i] = bottom;
 }
@@ -67,19 +67,44 @@ TipCurveInput decomposedTip() {
     return tip;
 }
 
-} // namespace
-
-TEST(WeakRockTipCurve, SocketSettlementsSideCapAndBase) {
-    AnalysisInput in = weakRockProfile();
+// A tip curve of a profile: its input, the weak-rock modulus accumulators,
+// the streams and the curve columns it writes.
+class TipCurve : public ::testing::Test {
+  protected:
+    AnalysisInput in;
     TipCurveInput tip;
-    tip.ITIP = 2;
-    tip.finalQS = 1.0f; // caps the side load at 2000 lb
     int count = 0;
     float sum = 0.0f;
     CapturedStreams s;
     CurveColumns columns;
+};
+
+// The weak-rock profile with its tip in the weak rock, the side load capped
+// at 2000 lb.
+class WeakRockTipCurve : public TipCurve {
+  protected:
+    WeakRockTipCurve() {
+        in = weakRockProfile();
+        tip.ITIP = 2;
+        tip.finalQS = 1.0f;
+    }
+    void run() { weakRockTipCurve(in, tip, count, sum, s.streams, columns); }
+};
+
+class DecomposedRockTipCurve : public TipCurve {
+  protected:
+    DecomposedRockTipCurve() {
+        in = decomposedProfile();
+        tip = decomposedTip();
+    }
+    void run() { decomposedRockTipCurve(in, tip, s.streams, columns); }
+};
+
+} // namespace
+
+TEST_F(WeakRockTipCurve, SocketSettlementsSideCapAndBase) {
     columns.movement[2][3] = 5.0f;
-    weakRockTipCurve(in, tip, count, sum, s.streams, columns);
+    run();
 
     EXPECT_EQ(count, 15);
     EXPECT_FLOAT_EQ(sum, 15 * 50000.0f);
@@ -97,39 +122,25 @@ TEST(WeakRockTipCurve, SocketSettlementsSideCapAndBase) {
     EXPECT_EQ(s.notes(), "");
 }
 
-TEST(WeakRockTipCurve, SideBelowTheCapAndSiUnits) {
-    AnalysisInput in = weakRockProfile();
+TEST_F(WeakRockTipCurve, SideBelowTheCapAndSiUnits) {
     in.UNITSYS = "SI";
     in.SLUMP[2] = {6.89f * 25.4f / 1000.0f, 6.89f * 25.4f / 1000.0f};
-    TipCurveInput tip;
-    tip.ITIP = 2;
     tip.finalQS = 1000.0f;
-    int count = 0;
-    float sum = 0.0f;
-    CapturedStreams s;
-    CurveColumns columns;
-    weakRockTipCurve(in, tip, count, sum, s.streams, columns);
+    run();
     EXPECT_NEAR(columns.load[1][1], 156.3157f * 8.896f, 0.05f);
     EXPECT_NEAR(columns.movement[1][15], 0.15f / 3.2808f, 1e-6f);
     EXPECT_EQ(s.report(), kHeading);
 }
 
-TEST(WeakRockTipCurve, ShaftAboveTheSocketShortensElastically) {
-    AnalysisInput in = weakRockProfile();
+TEST_F(WeakRockTipCurve, ShaftAboveTheSocketShortensElastically) {
     setLayer(in, 2, 1, 0.0f, 10.0f);
     setLayer(in, 3, 6, 10.0f, 30.0f);
     for (auto* p : {&in.BDS, &in.SLUMP, &in.RQD, &in.ANGINT, &in.QUR, &in.ICOND, &in.EL}) {
         (*p)[3] = (*p)[2];
     }
     in.NLAYER = 3;
-    TipCurveInput tip;
     tip.ITIP = 3;
-    tip.finalQS = 1.0f;
-    int count = 0;
-    float sum = 0.0f;
-    CapturedStreams s;
-    CurveColumns columns;
-    weakRockTipCurve(in, tip, count, sum, s.streams, columns);
+    run();
     // delta = load x 2000 x 10 ft x 12 / (Ec x 2000/144) / (0.7854 x 9 x 144) in.
     const float load = columns.load[1][15];
     const float delta =
@@ -138,30 +149,19 @@ TEST(WeakRockTipCurve, ShaftAboveTheSocketShortensElastically) {
     EXPECT_GT(delta, 0.0f);
 }
 
-TEST(WeakRockTipCurve, MissingStrengthGivesAZeroCurveWithANote) {
-    AnalysisInput in = weakRockProfile();
+TEST_F(WeakRockTipCurve, MissingStrengthGivesAZeroCurveWithANote) {
     in.QUR[2] = {0.0f, 0.0f};
-    TipCurveInput tip;
-    tip.ITIP = 2;
-    tip.finalQS = 1.0f;
-    int count = 0;
-    float sum = 0.0f;
-    CapturedStreams s;
-    CurveColumns columns;
-    weakRockTipCurve(in, tip, count, sum, s.streams, columns);
+    run();
     for (int k = 1; k <= 15; ++k) {
         EXPECT_EQ(columns.load[1][k], 0.0f);
     }
     EXPECT_NE(s.notes().find("WEAK-ROCK TIP IS SET TO ZERO RESISTANCE"), std::string::npos);
 }
 
-TEST(DecomposedRockTipCurve, LoadStepsOfTheSideAndTheBase) {
+TEST_F(DecomposedRockTipCurve, LoadStepsOfTheSideAndTheBase) {
     // Em = 46545.4 x 30^0.82 = 757035 lb/ft2; I = 0.11699; P1 = 105708 lb,
     // w1 = 0.0054454 ft; Qt = 238567 lb; dw = 0.12285 ft.
-    AnalysisInput in = decomposedProfile();
-    CapturedStreams s;
-    CurveColumns columns;
-    decomposedRockTipCurve(in, decomposedTip(), s.streams, columns);
+    run();
     EXPECT_NEAR(columns.load[1][1], 5.28542f, 2e-4f);
     EXPECT_NEAR(columns.movement[1][1], 0.00653450f, 3e-7f);
     for (int k = 1; k <= 10; ++k) {
@@ -181,24 +181,18 @@ TEST(DecomposedRockTipCurve, LoadStepsOfTheSideAndTheBase) {
     EXPECT_EQ(s.report(), kHeading);
 }
 
-TEST(DecomposedRockTipCurve, SiUnits) {
-    AnalysisInput in = decomposedProfile();
+TEST_F(DecomposedRockTipCurve, SiUnits) {
     in.UNITSYS = "SI";
-    CapturedStreams s;
-    CurveColumns columns;
-    decomposedRockTipCurve(in, decomposedTip(), s.streams, columns);
+    run();
     EXPECT_NEAR(columns.load[1][1], 47.0191f, 2e-3f);         // kN
     EXPECT_NEAR(columns.movement[1][1], 0.000165978f, 1e-8f); // m
     EXPECT_EQ(s.report(), kHeading);
 }
 
-TEST(DecomposedRockTipCurve, ZeroStressGivesAZeroCurveWithANote) {
-    AnalysisInput in = decomposedProfile();
+TEST_F(DecomposedRockTipCurve, ZeroStressGivesAZeroCurveWithANote) {
     in.GAMMA[2] = in.GAMMA[3] = {0.0f, 0.0f};
-    CapturedStreams s;
-    CurveColumns columns;
     columns.load[1][4] = 3.0f;
-    decomposedRockTipCurve(in, decomposedTip(), s.streams, columns);
+    run();
     for (int k = 1; k <= 15; ++k) {
         EXPECT_EQ(columns.load[1][k], 0.0f);
         EXPECT_EQ(columns.movement[1][k], 0.0f);

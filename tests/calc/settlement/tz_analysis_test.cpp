@@ -31,20 +31,29 @@ struct Profile {
         input.QBLb = 200000.0f;
         input.NROW = 20;
         input.E = E;
-        input.layers.push_back({type, 1.0f, lastFoot, fsTsf, fsTsf});
+        input.layers.push_back({materialOf(type), 1.0f, lastFoot, fsTsf, fsTsf});
         input.footDepthIn = depthIn;
         input.footFsPsi = fsPsi;
     }
 };
 
-// An evaluation followed by its detail file, as the load-settlement stage
-// writes them.
-SettlementOutcome evaluateWithDetail(const TzAnalysis& tz, int bound, std::ostream& detail,
-                                     RunStreams& streams, CurveColumns& columns) {
-    const SettlementOutcome outcome = tz.evaluate(bound, streams, columns);
-    tz.writeDetail(detail, bound, outcome);
-    return outcome;
-}
+// What evaluations write: the report and the notes, the curve columns and
+// the detail file.
+struct Evaluation {
+    // An evaluation followed by its detail file, as the load-settlement
+    // stage writes them.
+    SettlementOutcome evaluate(const TzAnalysis& tz, int bound) {
+        const SettlementOutcome outcome = tz.evaluate(bound, s.streams, columns);
+        tz.writeDetail(detail, bound, outcome);
+        return outcome;
+    }
+
+    CapturedStreams s;
+    CurveColumns columns;
+    std::ostringstream detail;
+};
+
+class TzEvaluation : public ::testing::Test, protected Evaluation {};
 
 std::string sp(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
@@ -75,13 +84,10 @@ TEST(AssumedTipMovements, LastThreeFollowTheStemDiameter) {
     }
 }
 
-TEST(TzAnalysis, SandTipFirstRowWithoutSideResistance) {
+TEST_F(TzEvaluation, SandTipFirstRowWithoutSideResistance) {
     Profile p(1, 0.0f, 3.6e6f);
     TzAnalysis tz(p.input);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
-    ASSERT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluate(tz, 1), SettlementOutcome::Done);
 
     // Tip load at 0.00001 in on the sand trend tip curve (0.175 QB at 0.005 x 36 in):
     // 1.9444 lb; the shaft shortens by 240 in x 1.9444 lb / (0.7854 x 36^2 x 3.6E6 lb).
@@ -95,23 +101,20 @@ TEST(TzAnalysis, SandTipFirstRowWithoutSideResistance) {
     EXPECT_EQ(s.notes(), "          15          20           0          20\n");
 }
 
-TEST(TzAnalysis, RigidShaftCarriesTheWholeSideAtLargeMovement) {
+TEST_F(TzEvaluation, RigidShaftCarriesTheWholeSideAtLargeMovement) {
     // fs 1 tsf = 13.889 psi; at 1.8 in the sand trend curve gives
     // 0.96 - 0.01 x (1.8 - 0.576) / (3.6 - 0.576) of it. The top segment lies
     // above the first curve (12 in) and takes half. Tip: 1.015 QB.
     Profile p(1, 1.0f, 1e12f);
     TzAnalysis tz(p.input);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
-    ASSERT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluate(tz, 1), SettlementOutcome::Done);
     const double t = 0.96 - 0.01 * (1.8 - 0.576) / (3.6 - 0.576);
     const double side = 3.1416 * 36 * 12 * (2000.0 / 144.0) * t * 19.5;
     EXPECT_NEAR(columns.load[1][15], (side + 200000 * 1.015) / 2000, 0.02);
     EXPECT_NEAR(columns.movement[1][15], 1.8, 1e-5);
     EXPECT_NEAR(columns.load[2][15], 101.5, 1e-3);
     // The side curve tables cross over: the upper bound carries more.
-    ASSERT_EQ(evaluateWithDetail(tz, 2, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluate(tz, 2), SettlementOutcome::Done);
     EXPECT_NEAR(columns.load[3][15], (side / t + 200000 * 1.08) / 2000, 0.02);
 }
 
@@ -126,10 +129,9 @@ TEST(TzAnalysis, SegmentOnTheSideFreeDepthKeepsItsTransfer) {
         p.input.L = 18.0f;
         p.input.NROW = 15;
         p.input.Lx = sideFreeFt;
-        CapturedStreams s;
-        CurveColumns columns;
-        EXPECT_EQ(TzAnalysis(p.input).evaluate(1, s.streams, columns), SettlementOutcome::Done);
-        return columns.load[1][1];
+        Evaluation e;
+        EXPECT_EQ(e.evaluate(TzAnalysis(p.input), 1), SettlementOutcome::Done);
+        return e.columns.load[1][1];
     };
     const float onTheDepth = headLoadAtFirstStep(3.0f);
     EXPECT_FLOAT_EQ(onTheDepth, headLoadAtFirstStep(2.99f));
@@ -137,13 +139,10 @@ TEST(TzAnalysis, SegmentOnTheSideFreeDepthKeepsItsTransfer) {
     EXPECT_LT(headLoadAtFirstStep(3.01f), 0.95f * onTheDepth);
 }
 
-TEST(TzAnalysis, DetailFileListsFiveCurvesPerLayerAndTheTipCurve) {
+TEST_F(TzEvaluation, DetailFileListsFiveCurvesPerLayerAndTheTipCurve) {
     Profile p(1, 1.0f, 3.6e6f);
     TzAnalysis tz(p.input);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
-    ASSERT_EQ(evaluateWithDetail(tz, 3, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluate(tz, 3), SettlementOutcome::Done);
     const auto out = lines(detail.str());
     EXPECT_EQ(out[0], "     NOTE: TZ CURVE DATA ARE AVAILABLE FOR SAND AND CLAY LAYERS ONLY.");
     EXPECT_EQ(out[6],
@@ -160,14 +159,11 @@ TEST(TzAnalysis, DetailFileListsFiveCurvesPerLayerAndTheTipCurve) {
     EXPECT_EQ(out.back(), "           1");
 }
 
-TEST(TzAnalysis, SiUnitsInTheDetailFileAndTheResults) {
+TEST_F(TzEvaluation, SiUnitsInTheDetailFileAndTheResults) {
     Profile p(2, 1.0f, 3.6e6f);
     p.input.si = true;
     TzAnalysis tz(p.input);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
-    ASSERT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
+    ASSERT_EQ(evaluate(tz, 1), SettlementOutcome::Done);
     const auto out = lines(detail.str());
     EXPECT_EQ(out[6],
               sp(11) + "NO." + sp(6) + "POINTS" + sp(8) + " M." + sp(14) + "KPA" + sp(13) + " M.");
@@ -182,31 +178,23 @@ TEST(TzAnalysis, SiUnitsInTheDetailFileAndTheResults) {
     EXPECT_NEAR(last[3], 1.8 / 39.37, 1e-6);
 }
 
-TEST(TzAnalysis, ClayFamilyTipBelowTheStrengthCurveEndsTheRun) {
+TEST_F(TzEvaluation, ClayFamilyTipBelowTheStrengthCurveEndsTheRun) {
     // The deepest layer's last computed foot is 15 ft; the tip is at 20 ft.
     for (int type : {2, 3, 5, 8, 9}) {
         Profile p(type, 1.0f, 3.6e6f, 15.0f);
-        TzAnalysis tz(p.input);
-        CapturedStreams s;
-        CurveColumns columns;
-        std::ostringstream detail;
-        EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns),
-                  SettlementOutcome::BeyondStrengthCurve)
+        Evaluation e;
+        EXPECT_EQ(e.evaluate(TzAnalysis(p.input), 1), SettlementOutcome::BeyondStrengthCurve)
             << type;
         const std::string warning =
             "\n                             **** WARNING ****\n"
             "     THE VALUE OF X = 0.24E+03 IS BEYOND THE EXTENT OF THE INPUT STRENGTH CURVE\n";
-        EXPECT_EQ(s.report(), warning);
-        EXPECT_EQ(s.notes(), warning);
-        EXPECT_EQ(detail.str().find("TIP   LOAD"), std::string::npos);
+        EXPECT_EQ(e.s.report(), warning);
+        EXPECT_EQ(e.s.notes(), warning);
+        EXPECT_EQ(e.detail.str().find("TIP   LOAD"), std::string::npos);
     }
     // A sand deepest layer has no such check.
     Profile sand(1, 1.0f, 3.6e6f, 15.0f);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
-    EXPECT_EQ(evaluateWithDetail(TzAnalysis(sand.input), 1, detail, s.streams, columns),
-              SettlementOutcome::Done);
+    EXPECT_EQ(evaluate(TzAnalysis(sand.input), 1), SettlementOutcome::Done);
 }
 
 TEST(TzAnalysis, TipFamilyFollowsTheDeepestLayer) {
@@ -223,15 +211,11 @@ TEST(TzAnalysis, TipFamilyFollowsTheDeepestLayer) {
     }
 }
 
-TEST(TzAnalysis, DivergingIterationIsBoundedAndReported) {
+TEST_F(TzEvaluation, DivergingIterationIsBoundedAndReported) {
     // Negative side resistance makes the mid-movement swing back and forth.
     Profile p(1, -1e6f, 1.0f);
     TzAnalysis tz(p.input);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
-    EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns),
-              SettlementOutcome::NotConverged);
+    EXPECT_EQ(evaluate(tz, 1), SettlementOutcome::NotConverged);
     EXPECT_NE(s.notes().find("DID NOT CONVERGE WITHIN  1000 REPETITIONS"), std::string::npos);
     EXPECT_NE(s.report().find("DID NOT CONVERGE"), std::string::npos);
 }
@@ -240,21 +224,18 @@ TEST(TzAnalysis, ShaftWithoutStiffnessGivesAZeroCurve) {
     // No modulus, and one so small that the movements pass every number.
     for (const float Ec : {0.0f, 1e-35f}) {
         Profile p(1, 1.0f, Ec);
-        TzAnalysis tz(p.input);
-        CapturedStreams s;
-        CurveColumns columns;
-        columns.load[1][5] = 7.0f;
-        std::ostringstream detail;
-        EXPECT_EQ(evaluateWithDetail(tz, 1, detail, s.streams, columns), SettlementOutcome::Done);
-        EXPECT_EQ(columns.load[1][5], 0.0f);
-        EXPECT_EQ(columns.movement[1][15], 0.0f);
-        EXPECT_NE(s.notes().find("IS SET TO ZERO RESISTANCE"), std::string::npos);
-        EXPECT_EQ(s.report().find("nan"), std::string::npos);
-        EXPECT_EQ(s.report().find("Inf"), std::string::npos);
+        Evaluation e;
+        e.columns.load[1][5] = 7.0f;
+        EXPECT_EQ(e.evaluate(TzAnalysis(p.input), 1), SettlementOutcome::Done);
+        EXPECT_EQ(e.columns.load[1][5], 0.0f);
+        EXPECT_EQ(e.columns.movement[1][15], 0.0f);
+        EXPECT_NE(e.s.notes().find("IS SET TO ZERO RESISTANCE"), std::string::npos);
+        EXPECT_EQ(e.s.report().find("nan"), std::string::npos);
+        EXPECT_EQ(e.s.report().find("Inf"), std::string::npos);
     }
 }
 
-TEST(TzAnalysis, ManyLayersAndRowsFitTheStorage) {
+TEST_F(TzEvaluation, ManyLayersAndRowsFitTheStorage) {
     // 20 layers of 15 ft and 301 rows: more than the design's fixed storage.
     TzInput input;
     std::vector<float> depthIn, fsPsi;
@@ -264,9 +245,9 @@ TEST(TzAnalysis, ManyLayersAndRowsFitTheStorage) {
     }
     for (int i = 0; i < 20; ++i) {
         const float top = 15.0f * static_cast<float>(i);
-        input.layers.push_back({1 + i % 2, top + 1.0f, top + 15.0f, 0.7f, 0.7f});
+        input.layers.push_back({materialOf(1 + i % 2), top + 1.0f, top + 15.0f, 0.7f, 0.7f});
     }
-    input.layers.back().type = 1;
+    input.layers.back().type = Material::Sand;
     input.D = 3.0f;
     input.L = 301.0f;
     input.DbIn = 36.0f;
@@ -277,11 +258,8 @@ TEST(TzAnalysis, ManyLayersAndRowsFitTheStorage) {
     input.footFsPsi = fsPsi;
     TzAnalysis tz(input);
     EXPECT_EQ(tz.curveDepths().size(), 100u);
-    CapturedStreams s;
-    CurveColumns columns;
-    std::ostringstream detail;
     for (int b = 1; b <= 3; ++b) {
-        ASSERT_EQ(evaluateWithDetail(tz, b, detail, s.streams, columns), SettlementOutcome::Done);
+        ASSERT_EQ(evaluate(tz, b), SettlementOutcome::Done);
     }
     for (int c = 1; c <= 6; ++c) {
         for (int k = 1; k <= 15; ++k) {

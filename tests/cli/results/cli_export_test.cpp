@@ -3,6 +3,7 @@
 #include "cli_process_test.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,15 +66,18 @@ TEST_F(ExportCommandTest, CsvHasOneHeaderRowAndTheReportsNumbers) {
         int curveSets;
     } cases[] = {
         {"clay_over_sand_en.vkd",
-         "Diameter (ft),Data,Length (ft),Volume (cu yd),QS (tons),QB (tons),QU (tons),QBD "
+         "Run status,Run status meaning,Diameter (ft),Data,Length (ft),Volume (cu yd),QS (tons),QB "
+         "(tons),QU (tons),QBD "
          "(tons),QDN (tons),QU/Volume (tons/cu yd),Axial load (tons),Settlement (in)",
          3},
         {"si_design_load.vkd",
-         "Diameter (m),Data,Length (m),Volume (cu m),QS (kN),QB (kN),QU (kN),LRFD QS (kN),LRFD "
+         "Run status,Run status meaning,Diameter (m),Data,Length (m),Volume (cu m),QS (kN),QB "
+         "(kN),QU (kN),LRFD QS (kN),LRFD "
          "QB (kN),LRFD QU (kN),Axial load (kN),Settlement (m)",
          3},
         {"rock_socket_en.vkd",
-         "Diameter (ft),Data,Length (ft),Volume (cu yd),QS (tons),QB (tons),QU (tons),QBD "
+         "Run status,Run status meaning,Diameter (ft),Data,Length (ft),Volume (cu yd),QS (tons),QB "
+         "(tons),QU (tons),QBD "
          "(tons),QDN (tons),QU/Volume (tons/cu yd),Axial load (tons),Settlement (in)",
          1},
     };
@@ -92,8 +96,11 @@ TEST_F(ExportCommandTest, CsvHasOneHeaderRowAndTheReportsNumbers) {
         QList<ReportTable> exported;
         QMap<QString, int> curvePoints;
         for (qsizetype k = 1; k + 1 < lines.size(); ++k) {
-            const QStringList cells = lines[k].split(QLatin1Char(','));
-            ASSERT_EQ(cells.size(), 12) << lines[k].toStdString();
+            QStringList cells = lines[k].split(QLatin1Char(','));
+            ASSERT_EQ(cells.size(), 14) << lines[k].toStdString();
+            // Every row opens with the run's status and its meaning.
+            EXPECT_EQ(cells.takeFirst(), QLatin1String("0"));
+            EXPECT_EQ(cells.takeFirst(), QLatin1String("ok"));
             bool diameter = false;
             cells[0].toDouble(&diameter);
             EXPECT_TRUE(diameter) << lines[k].toStdString();
@@ -187,11 +194,29 @@ TEST_F(ExportCommandTest, ResultsAreMadeAgainOnlyWhenOlderThanTheProject) {
     ASSERT_TRUE(projectFile.setFileTime(earlier.addSecs(8), QFileDevice::FileModificationTime));
     ASSERT_EQ(runVeska(exportCsv, dir.path()).exitCode, 0);
     EXPECT_GT(QFileInfo(path("p.vkp")).lastModified(), earlier.addSecs(8));
+
+    // Results whose status is not recorded (the windowed program made them,
+    // or they were changed since) are made again, so that the status the
+    // export tells is the one of the run that made them.
+    for (const bool changed : {false, true}) {
+        ASSERT_TRUE(plot.setFileTime(earlier.addSecs(9), QFileDevice::FileModificationTime));
+        if (changed) {
+            QFile report(path("p.vko"));
+            ASSERT_TRUE(report.open(QIODevice::Append));
+            report.write("\n");
+        } else {
+            ASSERT_TRUE(QFile::remove(path("p.vks")));
+        }
+        ASSERT_EQ(runVeska(exportCsv, dir.path()).exitCode, 0);
+        EXPECT_GT(QFileInfo(path("p.vkp")).lastModified(), earlier.addSecs(9)) << changed;
+        EXPECT_TRUE(QFileInfo::exists(path("p.vks")));
+    }
 }
 
 // A run that stops without reaching the design load leaves rows but plot
-// data the program cannot read: the rows are exported, the curves left out,
-// and the exit status is the run's.
+// data the program cannot read: the rows are exported with the run's status
+// and its meaning, the curves left out, and the exit status is the run's;
+// a second export that reuses the results tells the same.
 TEST_F(ExportCommandTest, RowsOfARunThatStoppedAreExportedWithItsStatus) {
     QByteArray heavy = fileBytes(QStringLiteral(VESKA_SOURCE_DIR "/examples/si_design_load.vkd"));
     heavy.replace("\n3 3 1500 2.5 3", "\n3 3 150000 2.5 3");
@@ -199,18 +224,83 @@ TEST_F(ExportCommandTest, RowsOfARunThatStoppedAreExportedWithItsStatus) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(heavy);
     file.close();
-    const auto run =
-        runVeska({QStringLiteral("export"), QStringLiteral("heavy.vkd"), QStringLiteral("--json")},
+    QDateTime reportTime;
+    for (const char* turn : {"first", "second"}) {
+        const auto run = runVeska(
+            {QStringLiteral("export"), QStringLiteral("heavy.vkd"), QStringLiteral("--json")},
+            dir.path());
+        EXPECT_EQ(run.exitCode, 2) << turn;
+        EXPECT_TRUE(run.err.contains("ended with status 2 (design load not reached)")) << turn;
+        EXPECT_TRUE(run.err.contains("the load-settlement curves are left out")) << turn;
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+        EXPECT_EQ(
+            json[QLatin1String("runStatus")].toObject(),
+            (QJsonObject{{QStringLiteral("code"), 2},
+                         {QStringLiteral("meaning"), QStringLiteral("design load not reached")}}))
+            << turn;
+        const QJsonArray diameters = json[QLatin1String("diameters")].toArray();
+        ASSERT_EQ(diameters.size(), 1);
+        EXPECT_FALSE(diameters[0].toObject()[QLatin1String("designLoadReached")].toBool());
+        EXPECT_FALSE(diameters[0].toObject()[QLatin1String("rows")].toArray().isEmpty());
+        EXPECT_TRUE(diameters[0].toObject()[QLatin1String("settlement")].toObject().isEmpty());
+        // The second export reuses the results: the status is the recorded one.
+        if (reportTime.isValid()) {
+            EXPECT_EQ(QFileInfo(path("heavy.vko")).lastModified(), reportTime);
+        }
+        reportTime = QFileInfo(path("heavy.vko")).lastModified();
+    }
+    const auto csv =
+        runVeska({QStringLiteral("export"), QStringLiteral("heavy.vkd"), QStringLiteral("--csv")},
                  dir.path());
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("ended with status 2 (design load not reached)"));
-    EXPECT_TRUE(run.err.contains("the load-settlement curves are left out"));
-    const QJsonArray diameters =
-        QJsonDocument::fromJson(run.out).object()[QLatin1String("diameters")].toArray();
-    ASSERT_EQ(diameters.size(), 1);
-    EXPECT_FALSE(diameters[0].toObject()[QLatin1String("designLoadReached")].toBool());
-    EXPECT_FALSE(diameters[0].toObject()[QLatin1String("rows")].toArray().isEmpty());
-    EXPECT_TRUE(diameters[0].toObject()[QLatin1String("settlement")].toObject().isEmpty());
+    EXPECT_EQ(csv.exitCode, 2);
+    const QList<QByteArray> rows = csv.out.trimmed().split('\n');
+    ASSERT_GT(rows.size(), 1);
+    for (qsizetype k = 1; k < rows.size(); ++k)
+        EXPECT_TRUE(rows[k].startsWith("2,design load not reached,")) << rows[k].toStdString();
+}
+
+// An output is written beside its name and renamed over it, as the run's
+// results are: a link planted at the name is replaced, and the file it leads
+// to (another file, the report, or nothing at all) is left alone.
+TEST_F(ExportCommandTest, OutputsReplaceALinkAtTheirNameInsteadOfWritingThroughIt) {
+    copyExample("clay_over_sand_en.vkd", dir.path(), QStringLiteral("p.vkd"));
+    const auto exported = [&](const char* output) {
+        return runVeska({QStringLiteral("export"), QStringLiteral("p.vkd"), QStringLiteral("--csv"),
+                         QStringLiteral("-o"), QLatin1String(output)},
+                        dir.path());
+    };
+    ASSERT_EQ(exported("first.csv").exitCode, 0);
+    const QByteArray report = fileBytes(path("p.vko"));
+    QFile victim(path("victim.txt"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep me\n");
+    victim.close();
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("to-victim.csv")));
+    ASSERT_TRUE(QFile::link(path("p.vko"), path("to-report.csv")));
+    ASSERT_TRUE(QFile::link(path("nowhere/absent.csv"), path("dangling.csv")));
+    ASSERT_TRUE(QFile::link(path("victim.txt"), path("picture.png")));
+
+    for (const char* output : {"to-victim.csv", "to-report.csv", "dangling.csv"}) {
+        const auto run = exported(output);
+        EXPECT_EQ(run.exitCode, 0) << output << run.err.toStdString();
+        const QFileInfo written(path(output));
+        EXPECT_FALSE(written.isSymLink()) << output;
+        EXPECT_EQ(fileBytes(path(output)), fileBytes(path("first.csv"))) << output;
+    }
+    const auto plotted =
+        runVeska({QStringLiteral("plot"), QStringLiteral("p.vkd"), QStringLiteral("--graph"),
+                  QStringLiteral("total"), QStringLiteral("--out"), QStringLiteral("picture.png")},
+                 dir.path());
+    EXPECT_EQ(plotted.exitCode, 0) << plotted.err.toStdString();
+    EXPECT_FALSE(QFileInfo(path("picture.png")).isSymLink());
+    EXPECT_TRUE(fileBytes(path("picture.png")).startsWith("\x89PNG"));
+
+    EXPECT_EQ(fileBytes(path("victim.txt")), "keep me\n");
+    EXPECT_EQ(fileBytes(path("p.vko")), report);
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    // Nothing is left beside the outputs.
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Hidden | QDir::Files))
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
 }
 
 TEST_F(ExportCommandTest, WrongCommandLinesAndFailuresAreToldWithTheirStatus) {
@@ -241,6 +331,18 @@ TEST_F(ExportCommandTest, WrongCommandLinesAndFailuresAreToldWithTheirStatus) {
           QStringLiteral("./p.vko")},
          64,
          "veska: the output './p.vko' would replace the report\n"},
+        {{QStringLiteral("p.vkd"), QStringLiteral("--csv"), QStringLiteral("-o"),
+          QStringLiteral("TZDATA.DAT")},
+         64,
+         "veska: the output 'TZDATA.DAT' would replace the load-transfer curves\n"},
+        {{QStringLiteral("p.vkd"), QStringLiteral("--json"), QStringLiteral("-o"),
+          QStringLiteral("./p.TZDATA.DAT")},
+         64,
+         "veska: the output './p.TZDATA.DAT' would replace the load-transfer curves\n"},
+        {{QStringLiteral("p.vkd"), QStringLiteral("--csv"), QStringLiteral("-o"),
+          QStringLiteral("p.vks")},
+         64,
+         "veska: the output 'p.vks' would replace the run's status record\n"},
         {{QStringLiteral("absent.vkd"), QStringLiteral("--csv")},
          3,
          "veska: cannot read the project file \""},
@@ -259,6 +361,7 @@ TEST_F(ExportCommandTest, WrongCommandLinesAndFailuresAreToldWithTheirStatus) {
     }
     EXPECT_EQ(fileBytes(project), original);
     EXPECT_FALSE(QFileInfo::exists(path("no")));
+    EXPECT_FALSE(QFileInfo::exists(path("p.TZDATA.DAT")));
 
     const auto help = runVeska({QStringLiteral("export"), QStringLiteral("--help")}, dir.path());
     EXPECT_EQ(help.exitCode, 0);

@@ -14,9 +14,13 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 #ifdef VESKA_CLI
 
@@ -156,11 +160,16 @@ TEST_F(PlotCommandTest, WrongCommandLinesAndResultsWithoutTheGraphAreTold) {
         int status;
         const char* message;
     } cases[] = {
-        {g("bearing", "a.png"), 64, "veska: unknown graph 'bearing'\n"},
+        {g("bearing", "a.png"), 64,
+         "veska: unknown graph 'bearing'; the graphs are skin, tip, total, skin-design, "
+         "tip-design, total-design, combined, combined-design, settlement, settlement-upper, "
+         "settlement-lower, settlement-combined, and elevation\n"},
+        {g("tip", "a.png") + QStringList{QStringLiteral("-g"), QStringLiteral("total")}, 64,
+         "veska: --graph is given more than once\n"},
+        {g("tip", "a.png") + QStringList{QStringLiteral("--out=b.png")}, 64,
+         "veska: --out is given more than once\n"},
         {g("tip", "a.gif"), 64, "veska: the picture file must end in .png, .svg or .pdf\n"},
         {g("tip", "rock.vkd"), 64, "veska: the picture file must end in .png, .svg or .pdf\n"},
-        {g("tip", "a.pdf") + QStringList{QStringLiteral("--size"), QStringLiteral("100x100")}, 64,
-         "veska: --size and --dpi do not apply to a PDF page\n"},
         {g("tip", "a.png") + QStringList{QStringLiteral("--size"), QStringLiteral("10x10")}, 64,
          "veska: the size must be WIDTHxHEIGHT in pixels"},
         {g("tip", "a.png") + QStringList{QStringLiteral("--dpi"), QStringLiteral("0")}, 64,
@@ -184,7 +193,102 @@ TEST_F(PlotCommandTest, WrongCommandLinesAndResultsWithoutTheGraphAreTold) {
         EXPECT_TRUE(run.err.startsWith(c.message)) << line << ": " << run.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(path("a.png")));
+    EXPECT_FALSE(QFileInfo::exists(path("b.png")));
     EXPECT_EQ(fileBytes(path("rock.vkd")), original);
+}
+
+// A word of a PDF page's text and its box, in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+// The words of the first page of `pdf` and the page's size, as
+// pdftotext reads them; nothing when it is not installed.
+std::optional<std::pair<QSizeF, std::vector<PdfWord>>> pdfWords(const QString& pdf) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return std::nullopt;
+    const QString html = QString::fromUtf8(reader.readAllStandardOutput());
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""))
+            .match(html);
+    if (!page.hasMatch())
+        return std::nullopt;
+    std::vector<PdfWord> words;
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return std::pair{QSizeF(page.captured(1).toDouble(), page.captured(2).toDouble()), words};
+}
+
+// One command line gives the same picture as PNG, SVG and PDF: the PDF page
+// is the picture's size at 96 pixels per inch, and on it every legend line
+// of the combined graph and of the graph of eleven diameters reads in full.
+TEST_F(PlotCommandTest, SizeGivesTheSamePictureInEveryFormatWithTheLegendWhole) {
+    copyExample("large_profile_en.vkd", dir.path(), QStringLiteral("deep.vkd"));
+    for (const char* name : {"g.png", "g.svg", "g.pdf"}) {
+        const auto run =
+            plot({QStringLiteral("deep.vkd"), QStringLiteral("--graph"), QStringLiteral("combined"),
+                  QStringLiteral("--out"), QLatin1String(name), QStringLiteral("--size"),
+                  QStringLiteral("800x600")});
+        ASSERT_EQ(run.exitCode, 0) << name << run.err.toStdString();
+    }
+    EXPECT_EQ(QImage(path("g.png")).size(), QSize(800, 600));
+    EXPECT_EQ(QSvgRenderer(path("g.svg")).viewBox(), QRect(0, 0, 800, 600));
+    const QByteArray pdf = fileBytes(path("g.pdf"));
+    EXPECT_EQ(pdfPages(pdf), 1);
+    ASSERT_EQ(plot({QStringLiteral("deep.vkd"), QStringLiteral("-g"), QStringLiteral("total"),
+                    QStringLiteral("-o"), QStringLiteral("total.pdf"), QStringLiteral("--size"),
+                    QStringLiteral("800x600")})
+                  .exitCode,
+              0);
+
+    const auto combined = pdfWords(path("g.pdf"));
+    if (!combined)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const auto& [page, words] = *combined;
+    EXPECT_NEAR(page.width(), 600, 0.5); // 800 pixels at 96 per inch, in points
+    EXPECT_NEAR(page.height(), 450, 0.5);
+    // The words of a legend line stand on one row, inside the page.
+    const auto line = [&](const std::vector<PdfWord>& all, const QStringList& texts) {
+        for (std::size_t i = 0; i + texts.size() <= all.size(); ++i) {
+            bool found = true;
+            for (qsizetype j = 0; j < texts.size() && found; ++j)
+                found = all[i + std::size_t(j)].text == texts[j] &&
+                        std::abs(all[i + std::size_t(j)].box.center().y() -
+                                 all[i].box.center().y()) < 2;
+            if (found) {
+                const QRectF inside(QPointF(0, 0), page);
+                for (qsizetype j = 0; j < texts.size(); ++j)
+                    if (!inside.contains(all[i + std::size_t(j)].box))
+                        return false;
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(line(words, {QStringLiteral("Dia=2"), QStringLiteral("ft")}));
+    EXPECT_TRUE(line(words, {QStringLiteral("Skin"), QStringLiteral("Friction")}));
+    EXPECT_TRUE(line(words, {QStringLiteral("Tip"), QStringLiteral("Resistance")}));
+    EXPECT_TRUE(line(words, {QStringLiteral("Total"), QStringLiteral("Capacity")}));
+
+    const auto total = pdfWords(path("total.pdf"));
+    ASSERT_TRUE(total);
+    for (int i = 0; i < 11; ++i) {
+        const QString diameter = QStringLiteral("Dia=%1").arg(2 + 0.5 * i);
+        EXPECT_TRUE(line(total->second, {diameter, QStringLiteral("ft")}))
+            << diameter.toStdString();
+    }
 }
 
 } // namespace

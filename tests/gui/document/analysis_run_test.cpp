@@ -4,6 +4,7 @@
 #include "main_form_fixture_test.h"
 #include "platform/decimal_separator.h"
 #include "project/program_data.h"
+#include "veskacalc/veska.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -215,7 +216,8 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
         {"design_load_not_reached",
          withLine(withLine(clay, 3, "1 1 1 1 1 2 "), 5, "3 12 99999 2.5 3 "),
          {completedWithErrors +
-              "The design load was not reached within the soil profile (NEED ANOTHER SOIL LAYER).",
+              "Design-load mode: no diameter reaches the design load (\"NEED ANOTHER SOIL "
+              "LAYER\").",
           resultsFailure},
          false,
          false,
@@ -224,8 +226,9 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
         {"no_diameter",
          withLine(clay, 4, "0 0 0 0 5 3 3600000 "),
          {completedWithErrors +
-              "The project file could not be analysed as it stands.\rRun notes: ERROR: project "
-              "file line 4: the minimum shaft diameter must be greater than 0, found \"0\"",
+              QString::fromUtf8(veska::findStatusMeaning(3)->meaning).replace(0, 1, u'T') +
+              ".\rRun notes: ERROR: project file line 4: the minimum shaft diameter must be "
+              "greater than 0, found \"0\"",
           resultsFailure},
          false,
          false,
@@ -431,14 +434,32 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
     EXPECT_EQ(statusMeaning(4, {}),
               QStringLiteral("The shaft tip lies beyond the extent of the input strength curve."));
     EXPECT_EQ(statusMeaning(5, {}),
-              QStringLiteral("The load-settlement computation did not converge."));
+              QStringLiteral("The load-settlement iteration did not converge."));
     EXPECT_TRUE(statusMeaning(1, {}).contains(QLatin1String("code")));
-    EXPECT_EQ(statusMeaning(3, {}),
-              QStringLiteral("The project file could not be analysed as it stands.\rThe run notes "
-                             "(.vkr) name the line and what was expected there."));
-    // A status this program does not know yet.
-    EXPECT_EQ(statusMeaning(7, QStringLiteral("ERROR: the report cannot be written")),
-              QStringLiteral("The computation library reported the error status 7.\rRun notes: "
+    EXPECT_TRUE(
+        statusMeaning(3, {}).startsWith(QLatin1String("The project file could not be read")));
+    EXPECT_TRUE(statusMeaning(3, {}).endsWith(
+        QLatin1String(".\rThe run notes (.vkr) name the line and what was expected there.")));
+    // The file that could not be written, as the run notes name it.
+    EXPECT_EQ(statusMeaning(6, QStringLiteral("ERROR: cannot write the report file \"p.vko\"")),
+              QStringLiteral("A result file could not be written completely (full disk, "
+                             "file-size limit, a folder or pipe in its place); it keeps its "
+                             "previous content.\rRun notes: ERROR: cannot write the report file "
+                             "\"p.vko\""));
+    EXPECT_EQ(statusMeaning(7, QStringLiteral("*****ERROR*****")),
+              QStringLiteral("The run completed, but its notes report input errors at some "
+                             "depths: results there are not valid.\rThe run notes (.vkr) say "
+                             "which input is missing."));
+    // Every status of the library's table has a meaning of its own.
+    for (const veska::StatusMeaning& entry : veska::kStatusMeanings) {
+        if (entry.status != 0) {
+            EXPECT_FALSE(statusMeaning(entry.status, {}).contains(QLatin1String("error status")))
+                << entry.status;
+        }
+    }
+    // A status this program does not know.
+    EXPECT_EQ(statusMeaning(99, QStringLiteral("ERROR: the report cannot be written")),
+              QStringLiteral("The computation library reported the error status 99.\rRun notes: "
                              "ERROR: the report cannot be written"));
     EXPECT_EQ(statusMeaning(-1, {}),
               QStringLiteral("The computation library reported the error status -1.\rThe run "
@@ -451,7 +472,7 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
     EXPECT_EQ(veska::document::firstRunNote(folder.filePath(QStringLiteral("none.vkr"))),
               QString());
     EXPECT_EQ(veska::document::completionText(5, notes),
-              completedWithErrors + "The load-settlement computation did not converge.");
+              completedWithErrors + "The load-settlement iteration did not converge.");
 }
 
 } // namespace

@@ -46,13 +46,13 @@ class GraphPainterTest : public ::testing::Test {
     // Draws `graph` into a new image of `size` at `dpi` as a saved bitmap,
     // over a black background that the paper must cover.
     QImage draw(QSize size, int dpi, OutputMode mode = OutputMode::Saving,
-                std::optional<QPoint> legendTopLeft = {}) {
+                std::optional<LegendPlace> legendPlace = {}) {
         QImage image = newGraphImage(size, dpi);
         image.fill(Qt::black);
         layout = bitmapLayout(graph, size, dpi, dpi);
         ranges = *graphRanges(graph);
         GraphPainter painter(graph, ranges, layout);
-        painter.setLegend(legendEntries(graph), legendTopLeft);
+        painter.setLegend(legendEntries(graph), legendPlace);
         QPainter target(&image);
         painter.paint(target, mode);
         return image;
@@ -145,26 +145,80 @@ TEST_F(GraphPainterTest, EachCurveGetsItsMarkerKind) {
     EXPECT_EQ(shapes.size(), 10u);
 }
 
+// Markers below a horizontal curve of `points` points: the tips of the
+// downward triangles, counted as separate runs of ink along a row just
+// above their tips.
+TEST_F(GraphPainterTest, DenseCurvesGetMarkersAtARegularSpacing) {
+    struct Case {
+        int points, markers, expected;
+    };
+    const Case cases[] = {{40, 1, 40},   {41, 1, 14}, {250, 1, 20}, {250, 2, 20},
+                          {250, 25, 10}, {40, 5, 8},  {250, 0, 0}};
+    for (const Case& c : cases) {
+        graph.setCurveCount(2);
+        graph.curve(0).points.clear();
+        for (int p = 0; p < c.points; ++p)
+            graph.curve(0).points.push_back({10 + 80.0 * p / (c.points - 1), 50});
+        // A hidden curve sets the ranges to 0 ... 100 both ways.
+        graph.curve(1).points = {{0, 0}, {100, 100}};
+        graph.curve(1).drawn = false;
+        graph.Markers = c.markers;
+        graph.ShowLegend = false;
+        const QImage image = draw({2400, 800}, 384, OutputMode::Screen);
+        const int y = pixelOf({0, 50}).y() + 10;
+        int runs = 0;
+        bool inRun = false;
+        for (int x = layout.plot.left + 2; x < layout.plot.right - 2; ++x) {
+            const bool inked = !isWhite(image.pixel(x, y));
+            runs += inked && !inRun ? 1 : 0;
+            inRun = inked;
+        }
+        EXPECT_EQ(runs, c.expected) << c.points << " points, markers " << c.markers;
+        EXPECT_EQ(markerStep(c.markers, c.points) == 0, c.expected == 0);
+    }
+}
+
 TEST_F(GraphPainterTest, PrintedLegendShowsTheDrawnCurvesInTheirColours) {
     graph.setCurveCount(3);
     graph.curve(0).points = {{0, 0}, {100, 10}};
     graph.curve(1).points = {{0, 0}, {100, 20}};
-    graph.curve(2).points = {{0, 0}, {100, 30}};
+    graph.curve(2).points = {{0, 0}, {20, 30}}; // clear of the plot's middle
     graph.curve(1).drawn = false;
     graph.curve(2).name = QStringLiteral("Total Capacity");
-    const QPoint topLeft(100, 250);
-    const QImage image = draw({600, 450}, 96, OutputMode::Saving, topLeft);
-    // Two lines of text, a box with a black outline.
-    const QRect legend(topLeft, QSize(200, 60));
-    EXPECT_GT(pixelsNear(image, legend, curveColor(2)), 30);
+    graph.legendHeading = QStringLiteral("Dia=3 ft");
+    const LegendPlace middle{0.5, 0.5};
+    const QImage image = draw({600, 450}, 96, OutputMode::Saving, middle);
+    GraphPainter painter(graph, ranges, layout);
+    painter.setLegend(legendEntries(graph), middle);
+    const QRect legend = painter.legendRect();
+    const LegendLayout lines = painter.legendLayout();
+    // The heading and two lines (curve 1 is hidden), one column, in the
+    // middle of the plot.
+    ASSERT_EQ(lines.count(), 2);
+    EXPECT_EQ(lines.texts,
+              (QStringList{QStringLiteral("Curve #1"), QStringLiteral("Total Capacity")}));
+    EXPECT_EQ(lines.columns, 1);
+    EXPECT_NEAR(legend.center().x(), (layout.plot.left + layout.plot.right) / 2, 2);
+    EXPECT_NEAR(legend.center().y(), (layout.plot.top + layout.plot.bottom) / 2, 2);
+    // Each line: its sample (a stroke in the curve's colour) and its text in
+    // that colour; the box has a black outline.
+    const QRect second = lines.lineRect(1).translated(legend.topLeft());
+    EXPECT_GT(pixelsNear(image, QRect(second.topLeft(), QSize(lines.sampleWidth, second.height())),
+                         curveColor(2)),
+              lines.sampleWidth);
+    EXPECT_GT(pixelsNear(image, lines.textRect(1).translated(legend.topLeft()), curveColor(2)), 30);
     EXPECT_EQ(pixelsNear(image, legend, curveColor(1)), 0);
-    EXPECT_FALSE(isWhite(image.pixel(topLeft + QPoint(20, 0))));
-    EXPECT_FALSE(isWhite(image.pixel(topLeft + QPoint(0, 20))));
+    EXPECT_FALSE(isWhite(image.pixel(legend.topLeft() + QPoint(20, 0))));
+    EXPECT_FALSE(isWhite(image.pixel(legend.topLeft() + QPoint(0, 20))));
+    // The heading, in black, above the lines.
+    EXPECT_GT(darkPixels(image, QRect(legend.left() + 2, legend.top() + 2, legend.width() - 4,
+                                      lines.headingHeight)),
+              20);
 
     // A window shows its own legend: the screen drawing has none.
-    const QImage screen = draw({600, 450}, 96, OutputMode::Screen, topLeft);
+    const QImage screen = draw({600, 450}, 96, OutputMode::Screen, middle);
     EXPECT_EQ(pixelsNear(screen, legend, curveColor(2)), 0);
-    EXPECT_TRUE(isWhite(screen.pixel(topLeft + QPoint(20, 0))));
+    EXPECT_TRUE(isWhite(screen.pixel(legend.topLeft() + QPoint(20, 0))));
 }
 
 TEST_F(GraphPainterTest, LayerStripShowsEachLayerToItsDepthWithItsFill) {

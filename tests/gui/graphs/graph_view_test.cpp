@@ -101,20 +101,33 @@ TEST(PlotViewTest, ZoomNeverNarrowsBelowATwentiethOfTheFullRange) {
     EXPECT_EQ(view.current(), (PlotRanges{{950, 1000}, {0, 10}}));
 }
 
-TEST(PlotViewTest, ZoomOutDoublesAroundThePointUpToTheFullRanges) {
+TEST(PlotViewTest, ZoomOutStepsBackThroughTheZoomsToTheFullRanges) {
     PlotView view({{0, 1000}, {0, 200}});
-    view.zoomTo({400, 40}, {500, 60}); // 100 x 20
-    view.zoomOut({450, 50});
-    EXPECT_EQ(view.current(), (PlotRanges{{350, 550}, {30, 70}}));
-    // Near an edge the doubled range is kept inside.
-    view.zoomOut({50, 190});
-    EXPECT_EQ(view.current(), (PlotRanges{{0, 400}, {120, 200}}));
-    view.zoomOut({500, 100});
+    view.zoomTo({100, 20}, {900, 180});
+    view.zoomTo({400, 40}, {500, 60});
+    view.zoomTo({400, 40}, {500, 60}); // the same ranges again: no step
+    view.zoomTo({420, 45}, {450, 50});
+    EXPECT_EQ(view.zoomDepth(), 3);
+    view.zoomOut();
+    EXPECT_EQ(view.current(), (PlotRanges{{400, 500}, {40, 60}}));
+    view.zoomOut();
     EXPECT_EQ(view.current(), (PlotRanges{{100, 900}, {20, 180}}));
-    view.zoomOut({500, 100});
+    view.zoomOut();
     EXPECT_EQ(view.current(), view.full());
-    view.zoomOut({10, 10});
+    view.zoomOut();
     EXPECT_EQ(view.current(), view.full());
+    EXPECT_EQ(view.zoomDepth(), 0);
+
+    // Zooming after a step back starts a new trail from there.
+    view.zoomTo({0, 0}, {500, 100});
+    view.zoomTo({0, 0}, {250, 50});
+    view.zoomOut();
+    view.zoomTo({250, 50}, {500, 100});
+    view.zoomOut();
+    EXPECT_EQ(view.current(), (PlotRanges{{0, 500}, {0, 100}}));
+    view.reset();
+    EXPECT_EQ(view.current(), view.full());
+    EXPECT_EQ(view.zoomDepth(), 0);
 }
 
 TEST(PlotTransformTest, MapsWorldToPixelsAndBack) {
@@ -196,8 +209,25 @@ TEST(PlotLayoutTest, LegendSitsAtThePlotCornerInsideTheWindow) {
     EXPECT_EQ(legendKeptInside({750, 580}, {100, 51}, {800, 600}), QPoint(700, 549));
     EXPECT_EQ(legendKeptInside({-5, -9}, {100, 51}, {800, 600}), QPoint(0, 0));
     EXPECT_EQ(legendKeptInside({10, 10}, {900, 51}, {800, 600}), QPoint(0, 10));
-    // On paper at the same proportions of the area.
-    EXPECT_EQ(legendOnTarget({400, 150}, {800, 600}, {600, 600, 4500, 6000}), QPoint(2550, 1950));
+
+    // A place in the plot: the share of the free room left of and above the
+    // box, so that a box at a corner stays at that corner on any target.
+    const QRect room = legendRoom(plot);
+    EXPECT_EQ(room, QRect(QPoint(42, 42), QPoint(768, 568)));
+    EXPECT_EQ(legendPlaceOf({669, 518}, {100, 51}, room), (LegendPlace{1, 1}));
+    EXPECT_EQ(legendPlaceOf({42, 42}, {100, 51}, room), (LegendPlace{0, 0}));
+    const LegendPlace middle = legendPlaceOf({355, 280}, {100, 51}, room);
+    EXPECT_NEAR(middle.x, 0.5, 0.01);
+    EXPECT_NEAR(middle.y, 0.5, 0.01);
+    const QRect page(QPoint(853, 853), QPoint(4499, 5999));
+    EXPECT_EQ(legendAt({1, 1}, {600, 300}, page), QPoint(4500 - 600, 6000 - 300));
+    EXPECT_EQ(legendAt({0, 1}, {600, 300}, page), QPoint(853, 6000 - 300));
+    // Outside the room (a legend dragged over the axes) it is brought in
+    // on paper.
+    const LegendPlace outside = legendPlaceOf({0, 0}, {100, 51}, room);
+    EXPECT_LT(outside.x, 0);
+    EXPECT_EQ(outside.clamped(), (LegendPlace{0, 0}));
+    EXPECT_EQ(legendAt({0.5, 0.5}, {900, 51}, room), QPoint(42, 280));
 }
 
 TEST(GraphStyleTest, ColoursRepeatAfterSeventeenAndMarkersAfterTen) {

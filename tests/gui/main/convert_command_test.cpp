@@ -94,20 +94,19 @@ TEST_F(ConvertCommandTest, RejectedFileGivesTheMessageNamingItAndNoOutput) {
 }
 
 // The output is written only to a new name or a regular file other than the
-// input: the input itself, a pipe or a link to nothing is refused untouched.
+// input: the input itself or a pipe is refused untouched.
 TEST_F(ConvertCommandTest, OutputThatIsNoNewNameOrOtherRegularFileIsRefused) {
     const QByteArray project = readBytes(QStringLiteral(VESKA_SOURCE_DIR) +
                                          QStringLiteral("/examples/clay_over_sand_en.vkd"));
     writeBytes(path("in.vkd"), project);
     ASSERT_EQ(::mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
-    ASSERT_TRUE(QFile::link(path("nowhere/absent.vkd"), path("dangling.vkd")));
+    ASSERT_TRUE(QFile::link(path("in.vkd"), path("link.vkd")));
     const struct {
         const char* output;
         const char* reason;
     } cases[] = {{"in.vkd", "It is the file being converted."},
                  {"./in.vkd", "It is the file being converted."},
-                 {"pipe", "Not a regular file."},
-                 {"dangling.vkd", "Not a regular file."}};
+                 {"pipe", "Not a regular file."}};
     for (const auto& c : cases) {
         EXPECT_EQ(convert("in.vkd", c.output), 1) << c.output;
         EXPECT_EQ(err.str(),
@@ -117,11 +116,36 @@ TEST_F(ConvertCommandTest, OutputThatIsNoNewNameOrOtherRegularFileIsRefused) {
     struct stat pipe {};
     ASSERT_EQ(::stat(path("pipe").toLocal8Bit().constData(), &pipe), 0);
     EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
-    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    // Read through a link and written to the same link: the file converted.
+    EXPECT_EQ(convert("link.vkd", "link.vkd"), 1);
+    EXPECT_EQ(err.str(), "Cannot write \"" + path("link.vkd").toStdString() +
+                             "\": It is the file being converted.\n");
+    EXPECT_TRUE(QFileInfo(path("link.vkd")).isSymLink());
     // A pipe as the input is refused without waiting for a writer.
     EXPECT_EQ(convert("pipe", "out.vkd"), 1);
     EXPECT_EQ(err.str(),
               "Cannot read \"" + path("pipe").toStdString() + "\": Not a regular file.\n");
+}
+
+// The output is written beside its name and renamed over it: a link at the
+// name is replaced, and what it leads to (another file, the input itself,
+// or nothing) is left as it was.
+TEST_F(ConvertCommandTest, LinkAtTheOutputsNameIsReplacedNotWrittenThrough) {
+    const QByteArray project = readBytes(QStringLiteral(VESKA_SOURCE_DIR) +
+                                         QStringLiteral("/examples/clay_over_sand_en.vkd"));
+    writeBytes(path("in.vkd"), project);
+    writeBytes(path("victim.vkd"), "keep me\n");
+    ASSERT_TRUE(QFile::link(path("victim.vkd"), path("to-victim.vkd")));
+    ASSERT_TRUE(QFile::link(path("in.vkd"), path("to-input.vkd")));
+    ASSERT_TRUE(QFile::link(path("nowhere/absent.vkd"), path("dangling.vkd")));
+    for (const char* output : {"to-victim.vkd", "to-input.vkd", "dangling.vkd"}) {
+        EXPECT_EQ(convert("in.vkd", output), 0) << output << err.str();
+        EXPECT_FALSE(QFileInfo(path(output)).isSymLink()) << output;
+        EXPECT_EQ(readBytes(path(output)), project) << output;
+    }
+    EXPECT_EQ(readBytes(path("victim.vkd")), "keep me\n");
+    EXPECT_EQ(readBytes(path("in.vkd")), project);
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
 }
 
 // A project file is a few kilobytes: a 50 MB file is refused by its size

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -61,6 +62,24 @@ TEST_F(ProjectSaveTest, CompleteWriteReplacesTheOldFile) {
     EXPECT_EQ(readBytes(data.FileName).left(9), "New Pile\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"project.vkd"});
     EXPECT_FALSE(D().GetChanged());
+}
+
+// A project opened through a link of the user's own is saved into the file
+// the link names, and the link stays; a write asked to replace a link at its
+// name replaces the link and leaves that file alone.
+TEST_F(ProjectSaveTest, LinkAtTheNameIsWrittenThroughUnlessAskedToBeReplaced) {
+    ASSERT_TRUE(QFile::link(data.FileName, path("link.vkd")));
+    data.FileName = path("link.vkd");
+    data.Save();
+    EXPECT_TRUE(QFileInfo(path("link.vkd")).isSymLink());
+    EXPECT_EQ(readBytes(path("project.vkd")).left(9), "New Pile\n");
+
+    writeFileSafely(path("link.vkd"), QByteArray("replaced\n"), LinkAtName::Replace);
+    EXPECT_FALSE(QFileInfo(path("link.vkd")).isSymLink());
+    EXPECT_EQ(readBytes(path("link.vkd")), "replaced\n");
+    EXPECT_EQ(readBytes(path("project.vkd")).left(9), "New Pile\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"link.vkd", "project.vkd"}));
 }
 
 TEST_F(ProjectSaveTest, WriteFailureKeepsTheOldFileAndReportsThePlatformText) {

@@ -1,6 +1,8 @@
+#include "graphs/program_graphs.h"
 #include "project_fixture_test.h"
 #include "test_application.h"
 #include "units/expression.h"
+#include "views/run_length.h"
 #include "views/side_view_labels.h"
 #include "views/side_view_model.h"
 #include "views/side_view_output.h"
@@ -20,9 +22,7 @@ namespace {
 
 using project_fixture::lc::depth;
 using project_fixture::lc::soilType;
-using veska::views::LabelPlace;
 using veska::views::Layer;
-using veska::views::LayerLabel;
 using veska::views::Quad;
 using veska::views::SideViewColours;
 using veska::views::SideViewModel;
@@ -111,17 +111,89 @@ TEST_F(SideViewModelTest, StemAndBellShapesAndTheBaseBox) {
     }
 }
 
-TEST_F(SideViewModelTest, DesignLoadModeDrawsToTheLastLayerWithoutChangingTheProject) {
+TEST_F(SideViewModelTest, DesignLoadLeavesTheTipOpenUntilARunFoundTheLength) {
     data.DesignControl = veska::project::design_control::designLoadGiven;
     data.ShaftLength = 0;
     data.DesignLoad = 500;
-    const SideViewModel model = built();
+    data.BaseRatio = 3;
+    data.BellAngle = 45;
+    // Before a run: the head and the upper half of the profile, open below;
+    // no bell, since the foot is not known.
+    SideViewModel model = built();
     ASSERT_EQ(model.Shapes().size(), 1u);
-    expectShape(model.Shapes()[0], {{-1.5, 0}, {1.5, 0}, {-1.5, 36}, {1.5, 36}});
+    expectShape(model.Shapes()[0], {{-1.5, 0}, {1.5, 0}, {-1.5, 21}, {1.5, 21}});
+    EXPECT_TRUE(model.Facts().tipOpen);
+    EXPECT_TRUE(model.Facts().designLoadGiven);
+    EXPECT_FALSE(model.Facts().found);
+    expectBox(model.BaseBox(), {-1.5, 1.5, 0, 36});
+    // The run found 24 ft for the 3 ft stem: the shaft to there, belled.
+    model.Build(data, D(), veska::views::RunLength{24, 3});
+    ASSERT_EQ(model.Shapes().size(), 2u);
+    EXPECT_NEAR(model.Shapes()[0].bottomLeft.y(), 30, 1e-9);
+    EXPECT_FALSE(model.Facts().tipOpen);
+    EXPECT_EQ(model.Facts().length, 24);
+    EXPECT_EQ(model.Facts().baseDiameter, 9);
+    ASSERT_TRUE(model.Facts().found);
+    EXPECT_EQ(model.Facts().found->diameter, 3);
+    // The project is only read.
     EXPECT_EQ(data.ShaftLength, 0);
     EXPECT_EQ(data.DesignControl, veska::project::design_control::designLoadGiven);
     EXPECT_EQ(data.DesignLoad, 500);
     EXPECT_FALSE(D().GetChanged());
+
+    // A length given draws that length, whatever a run found; none given
+    // leaves the tip open too.
+    data.DesignControl = veska::project::design_control::shaftLengthGiven;
+    data.ShaftLength = 20;
+    model.Build(data, D(), veska::views::RunLength{24, 3});
+    EXPECT_EQ(model.Facts().length, 20);
+    EXPECT_FALSE(model.Facts().found);
+    data.ShaftLength = 0;
+    model.Build(data, D());
+    EXPECT_TRUE(model.Facts().tipOpen);
+    EXPECT_FALSE(model.Facts().designLoadGiven);
+}
+
+// The length a run found: the last row of the smallest diameter's curves,
+// where its allowable total carries the design load.
+TEST_F(SideViewModelTest, RunLengthComesFromTheRowThatCarriesTheDesignLoad) {
+    veska::graphs::ProgramGraphs graphs;
+    const auto results = [&graphs](double lastAllowable, int units) {
+        for (veska::TGraphPlot* plot : graphs.all())
+            plot->setUnits(units);
+        graphs.FSpltTotal.setCurveCount(2);
+        graphs.FSpltTotal.curve(0).points = {{0, 0}, {0, 1}, {200, 15}, {lastAllowable, 16}};
+        graphs.FSpltTotal.curve(1).points = {{0, 0}, {0, 1}, {600, 12}};
+    };
+    data.DesignControl = veska::project::design_control::designLoadGiven;
+    data.DesignLoad = 500;
+    struct Case {
+        double lastAllowable;
+        int units;
+        int control;
+        std::optional<double> length;
+    };
+    const Case cases[] = {
+        {510, 1, 1, 16},           // carried at 16 ft
+        {498, 1, 1, 16},           // 500 printed with three digits
+        {450, 1, 1, std::nullopt}, // results of a smaller load
+        {510, 2, 1, std::nullopt}, // results in other units
+        {510, 1, 2, std::nullopt}, // the length is given
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastAllowable);
+        results(c.lastAllowable, c.units);
+        data.DesignControl = c.control;
+        const auto found = veska::views::runLengthFor(data, graphs);
+        ASSERT_EQ(found.has_value(), c.length.has_value());
+        if (found) {
+            EXPECT_EQ(found->length, *c.length);
+            EXPECT_EQ(found->diameter, 3);
+        }
+    }
+    graphs.FSpltTotal.setCurveCount(0);
+    data.DesignControl = veska::project::design_control::designLoadGiven;
+    EXPECT_FALSE(veska::views::runLengthFor(data, graphs));
 }
 
 TEST_F(SideViewModelTest, EmptyProfilesKeepADefinedScale) {
@@ -159,6 +231,7 @@ TEST_F(SideViewModelTest, GeometryBeyondNumbersIsAnArithmeticFault) {
         SCOPED_TRACE(i);
         D().Cell(depth, 1).SetFloat(30);
         data.MinDiameter = 3;
+        data.ShaftLength = 20;
         data.BellAngle = 0;
         SideViewModel model = built();
         changes[i]();
@@ -221,48 +294,34 @@ TEST_F(SideViewModelTest, EqualScaleWidensOrDeepensTheBoxToTheWindow) {
     EXPECT_NEAR(model.WorldY(model.WindowY(6)), 6, model.CurrentBox().height() / 600);
 }
 
-TEST(SideViewLabelTest, EachSoilTypeHasItsScreenAndPrintLabel) {
-    struct Case {
-        int type;
-        LayerLabel screen;
-        QString print;
-    };
-    const QString range = QStringLiteral("depth= 12.5 - 30");
-    const Case cases[] = {
-        {1, {range + "; Sand", LabelPlace::BelowTop}, range + "; Sand"},
-        {2, {range + "; Clay", LabelPlace::BelowTop}, range + "; Clay"},
-        {3, {"Shale", LabelPlace::AtTop}, range + "; Shale"},
-        {4, {"Strong Rock", LabelPlace::AtTop}, range + "; Strong Rock"},
-        {5, {"Decomposed Rock", LabelPlace::AtTop}, range + "; Decomposed Rock"},
-        {6, {"Weak Rock", LabelPlace::AtTop}, range + "; Soft Rock"},
-        {7, {"Strong Rock", LabelPlace::AtTop}, range + "; Strong Rock"},
-        {8, {range + "; Gravelly Sand", LabelPlace::BelowTop}, range + "; Gravelly Sand"},
-        {9, {range + "; Gravel", LabelPlace::BelowTop}, range + "; Gravel"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
-        const Layer layer{c.type, 12.5L, 30};
-        EXPECT_EQ(veska::views::screenLabel(layer), c.screen);
-        EXPECT_EQ(veska::views::printLabel(layer), c.print);
+TEST(SideViewLabelTest, EachMaterialHasOneNameWithItsDepthsAsTheReportPrintsThem) {
+    const char* names[] = {
+        "Sand",      "Clay",        "Shale",         "Strong Rock", "Decomposed Rock",
+        "Weak Rock", "Strong Rock", "Gravelly Sand", "Gravel"};
+    for (int type = 1; type <= 9; ++type) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(veska::views::layerLabel({type, 45, 80}, 1),
+                  QStringLiteral("depth= 45.0 - 80.0 ft; ") + QLatin1String(names[type - 1]));
     }
-    // Depths in the general format with 15 significant digits.
-    EXPECT_EQ(veska::views::screenLabel({1, 0, 1.0L / 3})->text,
-              QStringLiteral("depth= 0 - 0.333333333333333; Sand"));
+    // SI depths converted from feet print with one decimal, as the report's.
+    EXPECT_EQ(veska::views::layerLabel({6, 0, 20 * 0.3048L}, 2),
+              QStringLiteral("depth= 0.0 - 6.1 m; Weak Rock"));
     // A soil type outside the list has no label.
-    for (const int type : {0, 10}) {
-        EXPECT_FALSE(veska::views::screenLabel({type, 0, 5}).has_value());
-        EXPECT_TRUE(veska::views::printLabel({type, 0, 5}).isEmpty());
-    }
+    for (const int type : {0, 10})
+        EXPECT_TRUE(veska::views::layerLabel({type, 0, 5}, 1).isEmpty());
+    EXPECT_EQ(veska::views::diameterText(0.9144, 2), QStringLiteral("0.914 m"));
+    EXPECT_EQ(veska::views::lengthText(40, 1), QStringLiteral("40.0 ft"));
 }
 
-TEST(SideViewCaptionTest, MouseReadOutShowsTheDepthWithOneDecimal) {
+TEST(SideViewReadOutTest, DepthBelowTheGroundWithOneDecimal) {
     const std::pair<double, const char*> cases[] = {
-        {12.34, "  Depth: 12.3"},         {6, "  Depth: 6.0"},
-        {-0.04, "  Depth: 0.0"},          {-3.25, "  Depth: -3.3"},
-        {123456.78, "  Depth: 123457.0"}, {2.5e7, "  Depth: 2.50000E+07"},
+        {12.34, "Depth: 12.3 ft"},         {6, "Depth: 6.0 ft"},
+        {-0.04, "Depth: 0.0 ft"},          {-3.25, "Depth: -3.3 ft"},
+        {123456.78, "Depth: 123457.0 ft"}, {2.5e7, "Depth: 2.50000E+07 ft"},
     };
-    for (const auto& [y, text] : cases)
-        EXPECT_EQ(veska::views::depthCaption(y), QString::fromLatin1(text)) << y;
+    for (const auto& [depthFt, text] : cases)
+        EXPECT_EQ(veska::views::depthReadOut(depthFt, 1), QString::fromLatin1(text)) << depthFt;
+    EXPECT_EQ(veska::views::depthReadOut(0.04, 2), QStringLiteral("Depth: 0.0 m"));
 }
 
 // Pictures of a belled shaft in the sand-over-clay profile.
@@ -277,12 +336,13 @@ class SideViewPainterTest : public SideViewModelTest {
     static constexpr QRgb background = 0xffffffff;
     static constexpr QRgb foreground = 0xff000000;
     static constexpr QRgb fill = 0xffff0000;
+    static constexpr QRgb water = 0xff00c000;
 
     static QImage screenPicture(const SideViewModel& model) {
         QImage image(model.ClientSize().expandedTo({1, 1}), QImage::Format_RGB32);
         image.fill(Qt::blue);
         QPainter painter(&image);
-        veska::views::paintSideView(painter, model, {background, foreground, fill}, QFont());
+        veska::views::paintSideView(painter, model, {background, foreground, fill, water}, QFont());
         return image;
     }
     // The number of pixels of `colour` in row y.
@@ -294,7 +354,8 @@ class SideViewPainterTest : public SideViewModelTest {
     }
 };
 
-TEST_F(SideViewPainterTest, ScreenShowsTheGroundTheBoundariesAndTheShaft) {
+TEST_F(SideViewPainterTest, ScreenShowsTheGroundTheBoundariesTheWaterAndTheShaft) {
+    data.WaterDepth = 12;
     const SideViewModel model = built({400, 600});
     const QImage image = screenPicture(model);
     const int x0 = model.WindowX(0);
@@ -308,8 +369,24 @@ TEST_F(SideViewPainterTest, ScreenShowsTheGroundTheBoundariesAndTheShaft) {
     // The bell reaches 4.5 out at the tip, not higher up the stem.
     EXPECT_EQ(image.pixel(model.WindowX(-3.5), model.WindowY(25.5)), fill);
     EXPECT_EQ(image.pixel(model.WindowX(-2.0), model.WindowY(22)), background);
-    // Slanted strokes on the ground line: stroke 1 runs from x = 120.
-    EXPECT_EQ(image.pixel(126, model.WindowY(6) + 2), foreground);
+    // Slanted strokes on the ground line: the first from an inch in.
+    EXPECT_EQ(image.pixel(102, model.WindowY(6) + 2), foreground);
+    // The water table 12 ft down, right of the shaft and its length.
+    const int yw = model.WindowY(12 + 6);
+    int wet = 0;
+    for (int x = model.WindowX(4.5); x < 400; ++x)
+        wet += image.pixel(x, yw) == water ? 1 : 0;
+    EXPECT_GE(wet, 50);
+    // The length's dimension line right of the bell, from ground to tip.
+    int dimension = 0;
+    for (int x = model.WindowX(4.5) + 5; x < model.WindowX(4.5) + 40; ++x)
+        dimension = std::max(dimension, int(image.pixel(x, model.WindowY(16)) == foreground));
+    EXPECT_EQ(dimension, 1);
+    // Above the head, the diameter's dimension.
+    int above = 0;
+    for (int y = model.WindowY(0) - 30; y < model.WindowY(0) - 2; ++y)
+        above += image.pixel(x0, y) == foreground ? 1 : 0;
+    EXPECT_GT(above, 0);
     // The whole client area is painted.
     EXPECT_EQ(run(image, model.WindowY(30), 0xff0000ffu), 0);
 
@@ -320,26 +397,48 @@ TEST_F(SideViewPainterTest, ScreenShowsTheGroundTheBoundariesAndTheShaft) {
     EXPECT_EQ(blank.pixel(0, 0), 0xff0000ffu);
 }
 
-TEST_F(SideViewPainterTest, PageKeepsTheScaleInLightColours) {
-    SideViewModel model = built({900, 200}); // a wide window: the page is not its copy
-    QImage page(2200, 1700, QImage::Format_RGB32);
+TEST_F(SideViewPainterTest, AnOpenTipEndsInABreakAboveTheProfilesBottom) {
+    data.DesignControl = veska::project::design_control::designLoadGiven;
+    data.ShaftLength = 0;
+    data.DesignLoad = 500;
+    const SideViewModel model = built({400, 600});
+    const QImage image = screenPicture(model);
+    // The stem down to half the profile (15 ft, world 21), nothing below.
+    EXPECT_EQ(image.pixel(model.WindowX(0), model.WindowY(18)), fill);
+    EXPECT_EQ(image.pixel(model.WindowX(0), model.WindowY(24)), background);
+    EXPECT_EQ(image.pixel(model.WindowX(0), model.WindowY(34)), background);
+}
+
+TEST_F(SideViewPainterTest, PageHasTheProfileAtOneScaleAndATitleBlock) {
+    data.Title = QStringLiteral("Pier 7");
+    SideViewModel model = built({900, 200});      // a wide window: the page is not its copy
+    QImage page(1056, 816, QImage::Format_RGB32); // Letter, landscape, at 96 per inch
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        veska::views::paintSideViewPage(painter, model, page.size(), QFont());
+        veska::views::paintSideViewPage(painter, model, page.size(), QFont(), QDate(2024, 5, 1));
     }
-    // World 0 ... 36 (last layer bottom + g) spans 10 % ... 90 % of the height.
-    const double scale = 1700 * 0.8 / 36;
-    const int mid = static_cast<int>(std::lround(10 / 36.0 * 1700 * 0.8)) + 170;
+    // Half-inch margins framed.
+    EXPECT_EQ(page.pixel(48, 300), qRgb(0, 0, 0));
+    EXPECT_EQ(page.pixel(40, 300), qRgb(255, 255, 255));
+    // The ground line and the last boundary across the drawing: one scale
+    // down the page and across the shaft.
+    const int column = 48 + 24 + 2; // left of the labels
+    std::vector<int> lines;
+    for (int y = 60; y < 816 - 48; ++y)
+        if (page.pixel(column, y) == qRgb(0, 0, 0) && (lines.empty() || y > lines.back() + 3))
+            lines.push_back(y);
+    ASSERT_GE(lines.size(), 3u); // the ground, 10 ft and 30 ft
+    const double scale = (lines[2] - lines[0]) / 30.0;
     const QRgb grey = SideViewColours::light().fill.rgb();
-    // The stem, 3 wide, is as wide as it is at that scale down the page.
-    EXPECT_NEAR(run(page, mid, grey), 3 * scale - 12, 3);
-    EXPECT_EQ(page.pixel(1100, mid), grey);
-    // Frame lines run from 10 % to 90 % of the width, 12 pixels thick.
-    const int boundary = static_cast<int>(std::lround(36 / 36.0 * 1700 * 0.8)) + 170;
-    EXPECT_EQ(page.pixel(230, boundary), qRgb(0, 0, 0));
-    EXPECT_EQ(page.pixel(230, boundary + 5), qRgb(0, 0, 0));
-    EXPECT_EQ(page.pixel(200, boundary), qRgb(255, 255, 255));
+    const int mid = lines[0] + int(5 * scale);
+    EXPECT_NEAR(run(page, mid, grey), 3 * scale, 4);
+    // The title block at the bottom right holds text.
+    int ink = 0;
+    for (int y = 816 - 48 - 100; y < 816 - 48; ++y)
+        for (int x = 1056 - 48 - 300; x < 1056 - 48; ++x)
+            ink += page.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(ink, 300);
 }
 
 TEST_F(SideViewPainterTest, PdfIsOneLandscapePageAndFailuresKeepTheFolder) {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 
 // The graph windows of the main window on the results of a bundled example.
 namespace main_form_fixture {
@@ -110,6 +111,8 @@ TEST_F(GraphWindowsTest, GraphicsItemsOpenOneMaximisedWindowPerGraph) {
     EXPECT_EQ(legendTexts(*combined),
               (QStringList{QStringLiteral("  Skin Friction"), QStringLiteral("  Tip Resistance"),
                            QStringLiteral("  Total Capacity")}));
+    // The combined graph shows the smallest diameter's curves and says so.
+    EXPECT_EQ(combined->legendBox()->lineLayout().heading, QStringLiteral("Dia=3 ft"));
     emit combined->menu().plot->aboutToShow();
     EXPECT_TRUE(combined->menu().showSoilLayer->isVisible());
     EXPECT_EQ(combined->view().full().y, (veska::graphs::AxisRange{0, 40}));
@@ -135,6 +138,50 @@ TEST_F(GraphWindowsTest, GraphicsItemsOpenOneMaximisedWindowPerGraph) {
         false));
     EXPECT_EQ(windowOf(graphs.pltCombine), combined);
     EXPECT_EQ(combined->legend().size(), 3u);
+}
+
+// The Window menu names every graph window by its graph, whatever the mouse
+// does over it; Cascade and Tile leave each large enough to read.
+TEST_F(GraphWindowsTest, GraphWindowsAreNamedAndKeepAUsableSizeWhenArranged) {
+    startOnAnalysed("clay_over_sand_en.vkd");
+    if (IsSkipped())
+        return;
+    dropDown(actions().graphics);
+    for (QAction* item : actions().graphs) {
+        ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+        item->trigger();
+    }
+    ASSERT_EQ(plotWindowCount(), 12);
+    TPlotForm* total = windowOf(document().Graphs().pltTotal);
+    ASSERT_NE(total, nullptr);
+    QTest::mouseMove(total->canvas(), total->canvas()->rect().center());
+    dropDown(actions().window);
+    QStringList names;
+    for (QAction* slot : actions().windowSlots)
+        if (slot->isVisible())
+            names.append(slot->text());
+    EXPECT_TRUE(names.contains(QStringLiteral("Ultimate Total Capacity vs Depth")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Axial Load vs Settlement (upper bound)")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Combined Plots of Load vs Settlement")));
+    for (const QString& name : names) {
+        EXPECT_FALSE(name.contains(QStringLiteral("PlotForm"))) << name.toStdString();
+        EXPECT_FALSE(name.contains(QStringLiteral(" X: "))) << name.toStdString();
+        EXPECT_FALSE(name.isEmpty());
+    }
+
+    const auto usable = [this] {
+        for (QMdiSubWindow* window : area()->subWindowList())
+            if (auto* plot = qobject_cast<TPlotForm*>(window->widget())) {
+                EXPECT_GE(plot->width(), int(3.5 * plot->logicalDpiX()))
+                    << plot->windowTitle().toStdString();
+                EXPECT_GE(plot->height(), int(2.5 * plot->logicalDpiY()))
+                    << plot->windowTitle().toStdString();
+            }
+    };
+    actions().cascade->trigger();
+    usable();
+    actions().tile->trigger();
+    usable();
 }
 
 TEST_F(GraphWindowsTest, AnExamplesGraphPrintsOnOnePdfPageWithoutAPrinter) {
@@ -204,8 +251,8 @@ TEST_F(GraphWindowsTest, CommandLinePictureEqualsWhatTheWindowPaints) {
     veska::graphs::GraphPainter savedPainter(
         window->Owner(), window->view().current(),
         veska::graphs::bitmapLayout(window->Owner(), size, 96, 96));
-    savedPainter.setLegend(window->legend());
-    const QRect boxDrawn(boxShown.topLeft(), savedPainter.legendBoxSize(painter) + QSize(1, 1));
+    savedPainter.setLegend(window->legend(), window->currentPage().legendPlace);
+    const QRect boxDrawn = savedPainter.legendRect();
     const QRect legend = boxShown.united(boxDrawn);
     int differing = 0;
     for (int y = 0; y < size.height(); ++y)

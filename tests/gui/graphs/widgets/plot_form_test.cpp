@@ -16,14 +16,17 @@
 #include <QClipboard>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -64,6 +67,14 @@ std::function<int(QDialog&)> pictureOf(const char* width, const char* height, co
         format.btnOK->click();
         return format.result();
     };
+}
+
+// The first page of a PDF document is wider than high.
+bool isLandscape(const QByteArray& pdf) {
+    const QRegularExpressionMatch box =
+        QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([0-9.]+)\\s+([0-9.]+)"))
+            .match(QString::fromLatin1(pdf));
+    return box.hasMatch() && box.captured(1).toDouble() > box.captured(2).toDouble();
 }
 
 class PlotFormTest : public ::testing::Test {
@@ -119,7 +130,7 @@ class PlotFormTest : public ::testing::Test {
 TEST_F(PlotFormTest, OpensWithTheFullRangesAndAListOfAtMostTwentyCurves) {
     graph.setCurveCount(25);
     open();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("PlotForm"));
+    EXPECT_EQ(form->windowTitle(), graph.Caption);
     EXPECT_EQ(form->view().full(), (PlotRanges{{0, 400}, {0, 40}}));
     ASSERT_EQ(form->legend().size(), 20u);
     EXPECT_EQ(form->legend()[0].text, QStringLiteral("  Skin Friction"));
@@ -128,11 +139,22 @@ TEST_F(PlotFormTest, OpensWithTheFullRangesAndAListOfAtMostTwentyCurves) {
     EXPECT_EQ(form->menu().curveItems[1]->text(), QStringLiteral("Curve #2"));
     EXPECT_TRUE(form->menu().curveItems[1]->isChecked());
     EXPECT_FALSE(graph.curve(22).listed);
-    // The legend: 20 lines, at a corner of the plot inside the window.
+    // The legend: 20 lines in one column, each with its curve's sample, at
+    // a corner of the plot.
     EXPECT_TRUE(legend()->isVisible());
-    EXPECT_EQ(legend()->height(), 20 * legend()->itemHeight() + 3);
-    EXPECT_EQ(legend()->lineText(0), QStringLiteral("  Skin Friction *"));
-    EXPECT_TRUE(QRect(QPoint(0, 0), canvas()->size()).contains(legend()->geometry()));
+    EXPECT_EQ(legend()->lineLayout().columns, 1);
+    EXPECT_EQ(legend()->height(), 20 * legend()->itemHeight() + 2 * legend()->lineLayout().padY);
+    EXPECT_EQ(legend()->lineText(0), QStringLiteral("  Skin Friction"));
+    EXPECT_TRUE(legend()->showsSample(0));
+    EXPECT_TRUE(legendRoom(layout().plot).contains(legend()->geometry()));
+    // A window too low for one column: as many as the lines need, still
+    // inside the plot.
+    form->resize(760, 330);
+    QApplication::processEvents();
+    EXPECT_GE(legend()->lineLayout().columns, 2);
+    EXPECT_EQ(legend()->lineLayout().texts.size(), 20);
+    EXPECT_EQ(legend()->lineText(19), QStringLiteral("Curve #20"));
+    EXPECT_TRUE(legendRoom(layout().plot).contains(legend()->geometry()));
     EXPECT_EQ(graph.LegendFont, 11);
     EXPECT_EQ(form->PageSetupDialog().MarginLeft(), 1000);
     EXPECT_EQ(form->PageSetupDialog().MarginBottom(), 1000);
@@ -151,12 +173,14 @@ TEST_F(PlotFormTest, MouseReadsOutValuesZoomsInByARectangleAndOutByARightClick) 
     QTest::mouseMove(canvas(), at);
     const TFloatPoint world = PlotTransform(full, layout().plot, graph.XOnTop).toWorld(at);
     EXPECT_NEAR(world.X, 100, 1);
-    EXPECT_EQ(form->windowTitle(), graph.Caption + QStringLiteral(" X: ") +
-                                       graphNumber(world.X, 5) + QStringLiteral(" Y: ") +
-                                       graphNumber(world.Y, 5));
+    // The read-out below the graph; the window keeps its name.
+    EXPECT_EQ(form->readOut()->text(), QStringLiteral("X: ") + graphNumber(world.X, 5) +
+                                           QStringLiteral("   Y: ") + graphNumber(world.Y, 5));
+    EXPECT_EQ(form->windowTitle(), graph.Caption);
+    EXPECT_GT(form->readOut()->y(), canvas()->geometry().bottom());
     // Outside the plot the read-out stays at its edge.
     QTest::mouseMove(canvas(), QPoint(2, 2));
-    EXPECT_EQ(form->windowTitle(), graph.Caption + QStringLiteral(" X: 0 Y: 0"));
+    EXPECT_EQ(form->readOut()->text(), QStringLiteral("X: 0   Y: 0"));
 
     // A rectangle from (100, 10) to (300, 30).
     QTest::mousePress(canvas(), Qt::LeftButton, {}, pixelOf({100, 10}));
@@ -174,9 +198,16 @@ TEST_F(PlotFormTest, MouseReadsOutValuesZoomsInByARectangleAndOutByARightClick) 
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, anchor + QPoint(0, 40));
     EXPECT_EQ(form->view().current(), zoomed);
 
-    // Right clicks double the ranges until they are the full ones.
-    for (int click = 0; click < 4; ++click)
-        QTest::mouseClick(canvas(), Qt::RightButton, {}, pixelOf({200, 20}));
+    // A second rectangle inside the first; right clicks step back through
+    // both to the full ranges, and no further.
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, pixelOf({150, 15}));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, pixelOf({250, 25}));
+    EXPECT_NE(form->view().current(), zoomed);
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, pixelOf({200, 20}));
+    EXPECT_EQ(form->view().current(), zoomed);
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, pixelOf({120, 12}));
+    EXPECT_EQ(form->view().current(), full);
+    QTest::mouseClick(canvas(), Qt::RightButton, {}, pixelOf({200, 20}));
     EXPECT_EQ(form->view().current(), full);
 
     // A tiny rectangle zooms to a twentieth of the full ranges.
@@ -193,15 +224,16 @@ TEST_F(PlotFormTest, MouseReadsOutValuesZoomsInByARectangleAndOutByARightClick) 
 
 TEST_F(PlotFormTest, LegendLinesHideTheirCurvesAndTheLegendStaysInsideWhenDragged) {
     open();
-    const QPoint second(20, 1 + legend()->itemHeight() + legend()->itemHeight() / 2);
+    const QPoint second = legend()->lineLayout().lineRect(1).center();
     QTest::mouseDClick(legend(), Qt::LeftButton, {}, second);
     EXPECT_FALSE(graph.curve(1).drawn);
     EXPECT_EQ(legend()->lineText(1), QStringLiteral("Curve #2"));
+    EXPECT_FALSE(legend()->showsSample(1));
     EXPECT_FALSE(form->menu().curveItems[1]->isChecked());
     // The curve item brings it back.
     form->menu().curveItems[1]->trigger();
     EXPECT_TRUE(graph.curve(1).drawn);
-    EXPECT_EQ(legend()->lineText(1), QStringLiteral("Curve #2 *"));
+    EXPECT_TRUE(legend()->showsSample(1));
 
     QTest::mousePress(legend(), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(legend(), QPoint(-2000, -3000));
@@ -231,15 +263,32 @@ TEST_F(PlotFormTest, PlotMenuFollowsTheDefinitionAndChangesItsSettings) {
     EXPECT_FALSE(menu.lineWidth->menuAction()->isVisible());
     EXPECT_TRUE(menu.print->isEnabled());
 
-    // Show Soil Layer takes an inch from the plot and puts the legend back
-    // at its corner.
-    legend()->move(5, 5);
+    // Show Soil Layer takes an inch from the plot; the legend stays where
+    // the user put it: at the plot's top-right corner it stays there, out
+    // of the strip, and so on the way back.
+    const auto dragLegendTo = [this](QPoint topLeft) {
+        QTest::mousePress(legend(), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseMove(legend(), topLeft - legend()->pos() + QPoint(3, 3));
+        QTest::mouseRelease(legend(), Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_EQ(legend()->pos(), topLeft);
+    };
+    const QRect room = legendRoom(layout().plot);
+    dragLegendTo(legendAt({1, 0}, legend()->size(), room));
     const int right = layout().plot.right;
     menu.showSoilLayer->trigger();
     EXPECT_TRUE(graph.ShowLayers);
     EXPECT_EQ(layout().plot.right, right - canvas()->logicalDpiX());
     EXPECT_EQ(legend()->geometry().right() + 1, layout().plot.right);
-    EXPECT_EQ(legend()->geometry().bottom() + 1, layout().plot.bottom);
+    EXPECT_EQ(legend()->y(), room.top());
+    menu.showSoilLayer->trigger();
+    EXPECT_EQ(legend()->geometry().right() + 1, right);
+    // In the middle it keeps its share of the room on either side.
+    dragLegendTo(legendAt({0.5, 0.5}, legend()->size(), room));
+    menu.showSoilLayer->trigger();
+    const LegendPlace middle =
+        legendPlaceOf(legend()->pos(), legend()->size(), legendRoom(layout().plot));
+    EXPECT_NEAR(middle.x, 0.5, 0.01);
+    EXPECT_NEAR(middle.y, 0.5, 0.01);
 
     menu.showLegend->trigger();
     EXPECT_FALSE(graph.ShowLegend);
@@ -262,7 +311,7 @@ TEST_F(PlotFormTest, PlotMenuFollowsTheDefinitionAndChangesItsSettings) {
     EXPECT_EQ(graph.SizeFont, 20);
     EXPECT_EQ(legend()->fontPoints(), 22);
     EXPECT_EQ(legend()->itemHeight(), 33 * legend()->logicalDpiY() / 96);
-    EXPECT_EQ(legend()->height(), 3 * legend()->itemHeight() + 3);
+    EXPECT_EQ(legend()->height(), 3 * legend()->itemHeight() + 2 * legend()->lineLayout().padY);
     menu.lineWidthItems[4]->trigger();
     EXPECT_EQ(graph.WidthLine, 10);
 }
@@ -347,7 +396,7 @@ TEST_F(PlotFormTest, EditedLegendNamesApplyOnlyWithOk) {
     form->menu().editLegend->trigger();
     EXPECT_EQ(graph.curve(1).name, QStringLiteral("Line 2"));
     EXPECT_EQ(form->legend()[2].text, QStringLiteral("Line 3"));
-    EXPECT_EQ(legend()->lineText(0), QStringLiteral("Line 1 *"));
+    EXPECT_EQ(legend()->lineText(0), QStringLiteral("Line 1"));
     EXPECT_EQ(form->menu().curveItems[2]->text(), QStringLiteral("Line 3"));
 }
 
@@ -386,7 +435,7 @@ TEST_F(PlotFormTest, ActiveCurvesDialogChoosesTheListedCurves) {
     ASSERT_EQ(form->legend().size(), 1u);
     EXPECT_EQ(form->legend()[0].curve, 2);
     EXPECT_EQ(form->menu().curveItems.size(), 1);
-    EXPECT_EQ(legend()->height(), legend()->itemHeight() + 3);
+    EXPECT_EQ(legend()->height(), legend()->itemHeight() + 2 * legend()->lineLayout().padY);
 }
 
 TEST_F(PlotFormTest, SavedPicturesTakeTheirSizeFromTheSaveAttributes) {
@@ -460,6 +509,8 @@ TEST_F(PlotFormTest, WithoutAPrinterTheGraphIsPrintedToAPdfFile) {
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 1);
     EXPECT_TRUE(bytes.contains("/Count 1"));
+    // The window is wider than high: so is the page.
+    EXPECT_TRUE(isLandscape(bytes));
 }
 
 TEST_F(PlotFormTest, PrinterDialogsComeThroughTheDialogs) {
@@ -477,12 +528,38 @@ TEST_F(PlotFormTest, PrinterDialogsComeThroughTheDialogs) {
         EXPECT_NE(qobject_cast<QPageSetupDialog*>(&dialog), nullptr);
         return int(QDialog::Accepted);
     };
+    // The page setup every graph window shares: put back afterwards.
+    const TPageSetupDialog before = TPlotForm::PageSetupDialog();
     form->menu().pageSetup->trigger();
     const TPageSetupDialog& setup = form->PageSetupDialog();
     EXPECT_EQ(setup.MarginLeft(), 1000);
     EXPECT_EQ(setup.MarginTop(), 1000);
-    EXPECT_GT(setup.PaperWidth(), 8000); // A4 or Letter, in thousandths of an inch
+    EXPECT_GT(setup.PaperWidth(), 8000); // A4 or Letter, upright, in thousandths of an inch
     EXPECT_GT(setup.PaperLength(), 10000);
+    // Before any choice the dialog proposes the window's own orientation.
+    EXPECT_EQ(setup.Orientation(), QPageLayout::Landscape);
+
+    // The user turns the page upright: every graph prints so from now on,
+    // though its window is wider than high.
+    dialogs.answer = [](QDialog& dialog) {
+        auto& pageSetup = dynamic_cast<QPageSetupDialog&>(dialog);
+        EXPECT_EQ(pageSetup.printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        pageSetup.printer()->setPageOrientation(QPageLayout::Portrait);
+        return int(QDialog::Accepted);
+    };
+    form->menu().pageSetup->trigger();
+    EXPECT_EQ(setup.Orientation(), QPageLayout::Portrait);
+    EXPECT_GT(setup.PaperLength(), setup.PaperWidth());
+    dialogs.printer = false;
+    delete form;
+    open();
+    ASSERT_GT(canvas()->width(), canvas()->height());
+    files.saveAnswers = {file("upright.pdf")};
+    form->menu().print->trigger();
+    QFile pdf(file("upright.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(isLandscape(pdf.readAll()));
+    TPlotForm::PageSetupDialog() = before;
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
             "C&ombined Plots vs Depth (ultimate)", "Combined Plots vs Depth (ASD/LRFD)", "-",
             "Axial Load vs Settlement (averaged)", "Axial Load vs Settlement (upper bound)",
             "Axial Load vs Settlement (lower bound)", "Combined Plots of Load vs Settlement"}));
-    EXPECT_EQ(itemTexts(actions().window), (QStringList{"&Cascade", "&Arrange Icons", "-"}));
+    EXPECT_EQ(itemTexts(actions().window),
+              (QStringList{"&Cascade", "&Tile", "&Arrange Icons", "-"}));
     EXPECT_EQ(actions().windowSlots.size(), 50u);
     EXPECT_EQ(itemTexts(actions().help),
               (QStringList{"&Contents", "&User's Manual", "&Technical Manual", "-", "&About...",

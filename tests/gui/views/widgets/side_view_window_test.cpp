@@ -2,6 +2,7 @@
 
 #include "project/program_data.h"
 #include "tables/program_tables.h"
+#include "units/widgets/data_edit.h"
 #include "views/side_view_model.h"
 #include "views/widgets/side_view.h"
 
@@ -111,9 +112,11 @@ TEST_F(SideViewWindowTest, TheViewFollowsTheProject) {
 
     // A value stored without any signal is read when the view becomes active.
     actions().viewElevation->trigger();
+    settle();
     document().Project().MinDiameter = 1;
     EXPECT_NEAR(view->Model().GroundOffset(), 6 * 0.3048, 1e-9);
     form->MdiArea().setActiveSubWindow(subWindow(view));
+    settle();
     EXPECT_EQ(view->Model().GroundOffset(), 2);
 
     // Another project closes the child windows; the view shown next draws it.
@@ -128,25 +131,68 @@ TEST_F(SideViewWindowTest, TheViewFollowsTheProject) {
     EXPECT_EQ(views()[0]->Model().GroundOffset(), 0);
 }
 
-TEST_F(SideViewWindowTest, CaptionReadsTheDepthUnderTheMouse) {
+// The read-out at the window's foot counts from the ground line, in feet
+// and in metres; the window keeps its name.
+TEST_F(SideViewWindowTest, ReadOutShowsTheDepthBelowTheGroundLine) {
     TDlgSideView* view = startWithBelledShaft();
     ASSERT_NE(view, nullptr);
     const veska::views::SideViewModel& model = view->Model();
-    const int ground = model.WindowY(6);
-    QTest::mouseMove(view, QPoint(20, ground));
-    EXPECT_EQ(view->windowTitle(), veska::views::depthCaption(model.WorldY(ground)));
-    EXPECT_EQ(subWindow(view)->windowTitle(), view->windowTitle());
-    // The ground line reads g, within the depth of a pixel.
-    const QString caption = view->windowTitle();
-    ASSERT_TRUE(caption.startsWith(QStringLiteral("  Depth: ")));
-    EXPECT_NEAR(caption.mid(9).toDouble(), 6, model.CurrentBox().height() / view->height() + 0.05);
+    const auto readOut = [&](double depth, const char* unit) {
+        const int y = model.WindowY(depth + model.GroundOffset());
+        QTest::mouseMove(view, QPoint(20, y));
+        const QString text = view->ReadOut()->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Depth: "))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QLatin1String(unit))) << text.toStdString();
+        // Within the depth of a pixel and the one decimal shown.
+        EXPECT_NEAR(text.mid(7).section(u' ', 0, 0).toDouble(), depth,
+                    model.CurrentBox().height() / view->height() + 0.05)
+            << text.toStdString();
+    };
+    readOut(0, "ft");
+    readOut(45, "ft"); // the tip
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Elevation View"));
+    EXPECT_EQ(subWindow(view)->windowTitle(), QStringLiteral("Elevation View"));
+    EXPECT_GT(view->ReadOut()->y(), view->height() / 2);
+
+    actions().si->trigger();
+    settle();
+    readOut(0, "m");
+    readOut(45 * 0.3048, "m");
 
     // While the size is unusable the read-out is off.
+    const QString shown = view->ReadOut()->text();
     QResizeEvent flat(QSize(view->width(), 0), view->size());
     QApplication::sendEvent(view, &flat);
     EXPECT_TRUE(model.Unusable());
-    QTest::mouseMove(view, QPoint(20, ground + 30));
-    EXPECT_EQ(view->windowTitle(), caption);
+    QTest::mouseMove(view, QPoint(20, 100));
+    EXPECT_EQ(view->ReadOut()->text(), shown);
+}
+
+// A value a dialog stores shows at once: the dialog stores it when another
+// child window becomes active, which redraws the view.
+TEST_F(SideViewWindowTest, ALengthTypedInItsDialogRedrawsTheView) {
+    TDlgSideView* view = startWithBelledShaft();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Model().Facts().length, 45);
+    actions().specifyShaftLength->trigger();
+    settle();
+    auto* field = form->MdiArea().findChild<veska::TDataEdit*>(QStringLiteral("DataEdit1"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("40"));
+    form->MdiArea().setActiveSubWindow(subWindow(view));
+    settle();
+    EXPECT_EQ(document().Project().ShaftLength, 40);
+    EXPECT_EQ(view->Model().Facts().length, 40);
+    // The same when the dialog stays in front and another window is chosen.
+    form->Children().show(ChildWindow::ShaftLength);
+    settle();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("30"));
+    form->Children().show(ChildWindow::Title);
+    settle();
+    EXPECT_EQ(view->Model().Facts().length, 30);
 }
 
 TEST_F(SideViewWindowTest, PrintWithoutAPrinterWritesOneLandscapePdfPage) {
