@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/capacity_tables.h"
+#include "batch/run_summary.h"
 
 #include <filesystem>
 #include <string>
@@ -32,7 +32,7 @@ struct BatchOutcome {
     int signal = 0;           // the signal that ended the run's process, if one did
     std::string reason;       // for a failure: what the run or the batch says
     double seconds = 0;       // how long the run took; below 0 when none was started
-    CapacityTables tables;    // read from the run's console stream
+    RunSummary summary;       // of the report the run wrote
 
     Kind kind() const;
     bool failed() const { return kind() == Kind::Failed; }

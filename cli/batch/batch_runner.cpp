@@ -2,6 +2,7 @@
 
 #include "batch/batch_progress.h"
 #include "batch/notes_reason.h"
+#include "batch/run_summary.h"
 #include "batch/work_folder.h"
 #include "run_command.h"
 #include "run_temporaries.h"
@@ -71,6 +72,12 @@ std::string firstLine(const std::filesystem::path& path) {
         std::ofstream errors(folder.errorsFile(), std::ios::binary);
         status = runProject(folder.runFiles(), console, &errors);
         console.close();
+        // The summary is read from the report the run wrote, as the windowed
+        // program reads it, so both show the numbers the user finds in the
+        // report; read here, where an interrupt stops it at once.
+        std::ifstream report(folder.runFiles().report);
+        std::ofstream summary(folder.summaryFile(), std::ios::binary);
+        writeRunSummary(summary, summarizeReport(report));
         if (!console && status == kStatusOk) {
             errors << "the console output could not be written completely\n";
             status = kStatusOutputFailed;
@@ -148,8 +155,8 @@ std::vector<BatchOutcome> BatchRunner::run() {
             run.folder.remove();
         } else {
             outcome.status = WEXITSTATUS(waitStatus);
-            std::ifstream console(run.folder.consoleFile());
-            outcome.tables = readCapacityTables(console);
+            std::ifstream summary(run.folder.summaryFile());
+            outcome.summary = readRunSummary(summary);
             outcome.reason = firstLine(run.folder.errorsFile());
             std::string failure;
             const RunFiles beside = resultFilesOf(projects_[run.index].path);

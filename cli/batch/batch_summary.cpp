@@ -11,6 +11,11 @@
 
 namespace veska::cli {
 
+using report::CapacityTables;
+using report::designTotalName;
+using report::DiameterSummary;
+using report::summarizeDiameters;
+
 namespace {
 
 constexpr std::size_t columnCount = 7;
@@ -97,8 +102,8 @@ void printBatchSummary(std::ostream& out, const std::vector<BatchProject>& proje
         const BatchOutcome& outcome = outcomes[i];
         // Names and messages come from files and the command line.
         Line first{printable(projects[i].shownName), printable(outcomeText(outcome)),
-                   control(outcome.tables)};
-        const std::vector<DiameterSummary> diameters = summarizeDiameters(outcome.tables);
+                   control(outcome.summary.tables)};
+        const std::vector<DiameterSummary>& diameters = outcome.summary.diameters;
         if (diameters.empty()) {
             lines.push_back(first);
             reasons.push_back(outcome.failed() ? printable(outcome.reason) : "");
@@ -106,7 +111,7 @@ void printBatchSummary(std::ostream& out, const std::vector<BatchProject>& proje
         }
         for (std::size_t d = 0; d < diameters.size(); ++d) {
             Line line = d == 0 ? first : Line{};
-            fillDiameter(line, outcome.tables, diameters[d]);
+            fillDiameter(line, outcome.summary.tables, diameters[d]);
             lines.push_back(line);
             reasons.push_back(
                 d + 1 == diameters.size() && outcome.failed() ? printable(outcome.reason) : "");

@@ -25,6 +25,7 @@ class WorkFolder {
     RunFiles runFiles() const;
     std::filesystem::path consoleFile() const { return path_ / "console.txt"; }
     std::filesystem::path errorsFile() const { return path_ / "errors.txt"; }
+    std::filesystem::path summaryFile() const { return path_ / "summary.txt"; }
 
     // Moves the results the run wrote beside the project: the report, plot
     // data and run notes under their names, TZDATA.DAT as

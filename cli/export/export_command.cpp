@@ -15,6 +15,9 @@
 
 namespace veska::cli {
 
+using report::CapacityTables;
+using report::readCapacityTables;
+
 namespace {
 
 enum class Format { None, Csv, Json };
@@ -42,9 +45,10 @@ void printExportHelp(std::ostream& out) {
            "means (runStatus in JSON; the first two columns of every CSV row): the rows of\n"
            "a run that ended with an error are what it left, not valid results.\n"
            "\n"
-           "When the report or the plot data are missing or older than the project, or\n"
-           "were not written by veska (no PROJECT.vks records their status), the project\n"
-           "is run first as `veska run` runs it.\n"
+           "When the report or the plot data are missing or older than the project, the\n"
+           "project is run first as `veska run` runs it. Up-to-date results that veska\n"
+           "did not write (no PROJECT.vks records their status) stay as they are: a copy\n"
+           "of the project runs in a temporary folder to tell their status.\n"
            "\n"
            "Exit status: 0 when the export was written; the run's status (2, 4, 5) when\n"
            "the run of the results ended with an error (what the run left is exported); 3\n"

@@ -4,6 +4,8 @@
 
 namespace veska::cli {
 
+using report::CapacityRow;
+
 namespace {
 
 std::string headed(const std::string& name, const std::string& unit) {

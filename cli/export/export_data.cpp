@@ -1,6 +1,7 @@
 #include "export/export_data.h"
 
 #include "graphs/program_graphs.h"
+#include "report/diameter_summary.h"
 #include "results/project_results.h"
 #include "run_statuses.h"
 
@@ -8,6 +9,11 @@
 #include <cmath>
 
 namespace veska::cli {
+
+using report::CapacityTables;
+using report::carriesDesignLoad;
+using report::DiameterTable;
+using report::jsonNumber;
 
 namespace {
 
@@ -83,12 +89,16 @@ ExportData exportData(ProjectResults& results, const CapacityTables& tables, boo
     const bool bounds = results.data().SettlementCurves > 2;
     for (std::size_t i = 0; i < tables.diameters.size(); ++i) {
         const DiameterTable& table = tables.diameters[i];
-        ExportDiameter diameter{
-            table.stemDiameter, table.baseDiameter, table.rows, table.designLoadNotReached, {}};
+        ExportDiameter diameter{table.stemDiameter,
+                                table.baseDiameter,
+                                table.rows,
+                                !carriesDesignLoad(tables, table),
+                                {}};
         const int block = int(i);
         if (withCurves && block < graphs.pltAxial.curveCount()) {
             diameter.curves.push_back(curveOf(graphs.pltAxial, block, "curve", "settlement"));
-            if (bounds) {
+            // A diameter whose tip is not in soil has no bounds of its own.
+            if (bounds && !graphs.pltUpper.curve(block).points.empty()) {
                 diameter.curves.push_back(
                     curveOf(graphs.pltUpper, block, "upperBound", "settlement upper bound"));
                 diameter.curves.push_back(

@@ -33,7 +33,7 @@ struct SettlementCurve {
 struct ExportDiameter {
     std::string stemDiameter; // as the report prints them
     std::string baseDiameter;
-    std::vector<CapacityRow> rows;
+    std::vector<report::CapacityRow> rows;
     bool designLoadNotReached = false;
     std::vector<SettlementCurve> curves;
 };
@@ -62,7 +62,7 @@ struct ExportData {
 // The export of a project whose report tables are `tables`, made by a run
 // that ended with `runStatus`; with `withCurves` its plot data have been
 // read into `results`.
-ExportData exportData(ProjectResults& results, const CapacityTables& tables, bool withCurves,
-                      int runStatus);
+ExportData exportData(ProjectResults& results, const report::CapacityTables& tables,
+                      bool withCurves, int runStatus);
 
 } // namespace veska::cli

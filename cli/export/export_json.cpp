@@ -6,6 +6,8 @@
 
 namespace veska::cli {
 
+using report::jsonNumber;
+
 namespace {
 
 // A JSON string; the text is taken as UTF-8 and control characters are

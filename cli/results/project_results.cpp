@@ -11,10 +11,12 @@
 #include "run_command.h"
 #include "run_statuses.h"
 #include "status_record.h"
+#include "temporary_folder.h"
 #include "veskacalc/veska.h"
 
 #include <QFile>
 #include <iostream>
+#include <optional>
 #include <streambuf>
 
 namespace veska::cli {
@@ -33,6 +35,26 @@ class Discard : public std::streambuf {
     int overflow(int c) override { return c; }
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
+
+// The status a run of the project gives, learned from a run of a copy of it
+// in a temporary folder, so that results already there are left as they
+// are (their folder may be read-only); nothing when the copy cannot run.
+std::optional<int> statusOfACopy(const fs::path& project) {
+    std::string failure;
+    const auto folder = TemporaryFolder::make("veska-status", failure);
+    if (!folder)
+        return std::nullopt;
+    const fs::path copy = folder->path() / "project.vkd";
+    std::error_code error;
+    if (!fs::copy_file(project, copy, error))
+        return std::nullopt;
+    Discard nothing;
+    std::ostream discarded(&nothing);
+    const int status = runProject(resultFilesOf(copy), discarded, &discarded);
+    if (status == kStatusOutputFailed)
+        return std::nullopt;
+    return status;
+}
 
 } // namespace
 
@@ -112,8 +134,13 @@ bool resultsOutOfDate(const fs::path& project, const std::vector<std::string>& r
 
 int resultsStatus(const fs::path& project, const std::vector<std::string>& results) {
     std::optional<int> status;
-    if (!resultsOutOfDate(project, results))
+    if (!resultsOutOfDate(project, results)) {
         status = recordedRunStatus(resultFilesOf(project));
+        // Results of the windowed program, or copied from elsewhere: the
+        // run that made them is not known, so a copy tells the status.
+        if (!status)
+            status = statusOfACopy(project);
+    }
     if (!status) {
         Discard nothing;
         std::ostream console(&nothing);

@@ -48,11 +48,13 @@ bool resultsOutOfDate(const std::filesystem::path& project,
                       const std::vector<std::string>& results);
 
 // The status of the run that made the project's results. When one of
-// `results` is missing or older than the project, or no status record of
-// these very results is there (the windowed program ran the project, or
-// the results were copied), the project is run first as `veska run` runs
-// it, its console stream discarded; otherwise the recorded status is the
-// answer, so that a command reusing the results tells what the run told.
+// `results` is missing or older than the project, the project is run first
+// as `veska run` runs it, its console stream discarded. Otherwise the
+// recorded status is the answer, so that a command reusing the results
+// tells what the run told; when no status record of these very results is
+// there (the windowed program ran the project, or the results were copied),
+// a copy of the project runs in a temporary folder to tell it, and the
+// results stay as they are.
 // A status other than 0 is told on standard error.
 int resultsStatus(const std::filesystem::path& project, const std::vector<std::string>& results);
 

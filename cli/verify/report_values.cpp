@@ -6,6 +6,12 @@
 
 namespace veska::cli {
 
+using report::CapacityRow;
+using report::CapacityTables;
+using report::DiameterTable;
+using report::jsonNumber;
+using report::readCapacityTables;
+
 namespace {
 
 bool contains(const std::string& line, const char* text) {

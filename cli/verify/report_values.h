@@ -17,7 +17,7 @@ namespace veska::cli {
 using EchoCoefficients = std::map<std::string, double>;
 
 struct ReportValues {
-    CapacityTables tables;
+    report::CapacityTables tables;
     std::map<int, EchoCoefficients> top; // by layer, counted from 1
     std::map<int, EchoCoefficients> bottom;
 };

@@ -1,5 +1,6 @@
 #include "verify/verify_command.h"
 
+#include "temporary_folder.h"
 #include "usage.h"
 #include "verify/cases_folder.h"
 #include "verify/verify_output.h"
@@ -7,11 +8,8 @@
 #include "veskacalc/veska.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace veska::cli {
@@ -21,24 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Output { Table, Json, Markdown };
-
-// A fresh folder for the runs, under the system's temporary folder.
-std::optional<fs::path> makeWorkFolder(std::string& failure) {
-    std::error_code error;
-    const fs::path temporary = fs::temp_directory_path(error);
-    if (error) {
-        failure = "no temporary folder: " + error.message();
-        return std::nullopt;
-    }
-    std::string name = (temporary / "veska-verify-XXXXXX").string();
-    std::vector<char> buffer(name.begin(), name.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) {
-        failure = "cannot make a folder in " + temporary.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    return fs::path(buffer.data());
-}
 
 } // namespace
 
@@ -132,23 +112,21 @@ int verifyCommand(int argc, char** argv) {
         chosen = all;
 
     std::string failure;
-    const auto work = makeWorkFolder(failure);
+    auto work = TemporaryFolder::make("veska-verify", failure);
     if (!work) {
         std::cerr << "veska: " << failure << "\n";
         return kVerifyFailed;
     }
     std::vector<CaseResult> results;
     for (const std::string& name : chosen)
-        results.push_back(runCase(*folder, name, *work / name));
+        results.push_back(runCase(*folder, name, work->path() / name));
     // The published examples first, then the closed forms, each by name.
     std::stable_partition(results.begin(), results.end(), [](const CaseResult& r) {
         return r.description && r.description->kind == "published";
     });
     if (keep) {
-        std::cerr << "veska: the runs are kept in \"" << work->string() << "\"\n";
-    } else {
-        std::error_code ignored;
-        fs::remove_all(*work, ignored);
+        work->keep();
+        std::cerr << "veska: the runs are kept in \"" << work->path().string() << "\"\n";
     }
 
     switch (output) {

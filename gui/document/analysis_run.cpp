@@ -8,11 +8,13 @@
 #include "platform/message_box.h"
 #include "platform/shared_library.h"
 #include "project/in_out_error.h"
+#include "project/input_checks.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 // The analysis run: the project is saved, then the computation library runs
 // on it and its plot data are read into the result graphs.
@@ -22,10 +24,17 @@ namespace {
 
 const QString reinitializeFailure = QStringLiteral("Attempt to reinitialize DLL");
 const QString initializeFailure = QStringLiteral("Attempt to initialize DLL failed");
-const QString resultsFailure = QStringLiteral("An error occured in running the main program.");
+const QString resultsFailure = QStringLiteral("An error occurred in running the main program.");
 const QString unnameable =
     QStringLiteral("The project cannot be analysed under this name: the computation library "
                    "cannot be given the name of its file.\r%1");
+
+const QString notStarted =
+    QStringLiteral("The analysis was not started: the computation library refuses these "
+                   "values.\r");
+const QString moreFaults = QStringLiteral("\r... and %1 more.");
+// The most faults one box lists.
+constexpr qsizetype shownFaults = 12;
 
 const QString libraryFileName = QStringLiteral("libveskacalc.so");
 const char* const entryName = "_IVESKA";
@@ -71,14 +80,31 @@ EntryPoint loadEntry(platform::SharedLibrary& library, const QString& path) {
     return entry;
 }
 
-// Plot data of an earlier run must not pass for this run's: they go before
-// the call, so a run that cannot write its own leaves none. False when they
-// are still there.
-bool clearEarlierPlotData(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return QFile::remove(path);
+// What tells one plot-data file from another: a run writes its results
+// beside the old ones and renames them over them when complete, so new plot
+// data have another file (and time and size); a run that wrote none leaves
+// the earlier ones as they were.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {true,
+            info.st_dev,
+            info.st_ino,
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            qint64(info.st_mtim.tv_nsec)};
 }
 
 } // namespace
@@ -108,13 +134,33 @@ bool ProjectDocument::SaveBeforeRun() {
             Save();
             return project_->FileName != project::newProjectFileName;
         } catch (const project::EInOutError& failure) {
-            platform::messageBoxes().information(failure.message());
+            platform::messageBoxes().error(failure.message());
             saveAs = true;
         }
     }
 }
 
+bool ProjectDocument::InputRunsAsItStands() {
+    std::vector<project::InputFault> faults = project::inputFaults(*project_);
+    std::erase_if(faults, [](const project::InputFault& fault) { return !fault.error; });
+    if (faults.empty())
+        return true;
+    const qsizetype more = qsizetype(faults.size()) - shownFaults;
+    if (more > 0)
+        faults.resize(shownFaults);
+    QString text = notStarted + project::faultLines(faults);
+    if (more > 0)
+        text += moreFaults.arg(more);
+    platform::messageBoxes().warning(text);
+    // The layer table shows the cells it marks.
+    if (faults.front().layer >= 0)
+        tables_.D().ShowWindow();
+    return false;
+}
+
 void ProjectDocument::RunAnalysis() {
+    if (!InputRunsAsItStands())
+        return;
     if (!SaveBeforeRun())
         return; // Save As was cancelled
     const platform::FullStopDecimalSeparator fullStop;
@@ -124,19 +170,19 @@ void ProjectDocument::RunAnalysis() {
 
     const std::optional<QByteArray> names = runFileListText(projectPath);
     if (!names) {
-        platform::messageBoxes().information(unnameable.arg(projectPath));
+        platform::messageBoxes().warning(unnameable.arg(projectPath));
         return;
     }
     std::optional<RunFileList> list;
     try {
         list.emplace(folder, *names);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
         return;
     }
 
     if (runningLibrary != nullptr) {
-        platform::messageBoxes().information(reinitializeFailure);
+        platform::messageBoxes().warning(reinitializeFailure);
         return;
     }
     platform::SharedLibrary library;
@@ -144,26 +190,35 @@ void ProjectDocument::RunAnalysis() {
     try {
         entry = loadEntry(library, AnalysisLibraryPath());
     } catch (const platform::EDLLError&) {
-        platform::messageBoxes().information(initializeFailure);
+        platform::messageBoxes().error(initializeFailure);
         return;
     }
     const RunningLibrary running(library);
 
+    // The results of an earlier run stay until this run's are complete; only
+    // plot data that this run wrote are loaded as its results.
     const QString plotData = withExtension(projectPath, QStringLiteral(".vkp"));
-    const bool earlierPlotDataCleared = clearEarlierPlotData(plotData);
+    const FileIdentity earlierPlotData = identityOf(plotData);
     int status = 0;
     {
         const platform::BusyCursor busy;
         status = entry(analysisCode);
     }
-    platform::messageBoxes().information(
+    platform::messageBoxes().message(
+        completionSeverity(status),
         completionText(status, withExtension(projectPath, QStringLiteral(".vkr"))));
 
     SetResultsLoaded(false);
     bool loaded = false;
-    if (earlierPlotDataCleared && QFileInfo::exists(plotData))
+    // Only plot data this run wrote are its results; a run that ends before
+    // its first diameter (an input error, a design load the first diameter
+    // cannot carry) leaves them empty: no results, which the completion box
+    // and the Results window explain, and no failure to read them.
+    if (const FileIdentity written = identityOf(plotData);
+        written.exists && written != earlierPlotData && QFileInfo(plotData).size() > 0)
         loaded = LoadPlotData(plotData, true);
     SetResultsLoaded(loaded);
+    emit analysisCompleted(status);
     // The library is unloaded, names.dat goes, and the folder and the
     // decimal separator come back as the objects above end.
 }
@@ -175,7 +230,7 @@ bool ProjectDocument::LoadPlotData(const QString& path, bool afterRun) {
     } catch (const project::EInOutError&) {
         // Opening a project says nothing of its results.
         if (afterRun)
-            platform::messageBoxes().information(resultsFailure);
+            platform::messageBoxes().error(resultsFailure);
         return false;
     }
 }

@@ -5,15 +5,17 @@
 #include "document/table_comments.h"
 #include "document/text_editor.h"
 #include "platform/file_dialogs.h"
-#include "platform/launcher.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
+#include "project/file_name_text.h"
+#include "project/in_out_error.h"
+#include "project/input_checks.h"
 #include "project/project_file_reader.h"
 #include "project/project_file_writer.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace veska::document {
@@ -24,13 +26,20 @@ using project::newProjectFileName;
 using project::TProgramData;
 
 const QString saveQuestion = QStringLiteral("Do you want to save any changes?");
-const QString editorFailure = QStringLiteral("An error occurred in running the Word Processor");
+const QString notOpened = QStringLiteral("The project file \"%1\" was not opened:\r%2");
+const QString unnamed = QStringLiteral(
+    "The name of the project file \"%1\" is no UTF-8 text, under which the program cannot save "
+    "it: the project was opened without a name, and Save asks for one.");
 
-// Filters of the open dialog; the second reads the older layout.
-const QStringList openFilters{QStringLiteral("VESKA 2012(*.vkd)"),
-                              QStringLiteral("VESKA 6.0(*.vkd)"), QStringLiteral("All Files(*.*)")};
+// Filters of the open and save dialogs: the project files first, under the
+// same name in both; the second filter of the open dialog reads the older
+// layout.
+const QString projectFilter = QStringLiteral("VESKA project (*.vkd)");
+const QString allFilesFilter = QStringLiteral("All files (*)");
+const QStringList openFilters{
+    projectFilter, QStringLiteral("VESKA project of the older layout (*.vkd)"), allFilesFilter};
 constexpr int olderLayoutFilter = 1;
-const QStringList saveFilters{QStringLiteral("VESKA 7.0(*.vkd)"), QStringLiteral("All File(*.*)")};
+const QStringList saveFilters{projectFilter, allFilesFilter};
 
 QString plotDataPath(const QString& projectPath) {
     return withExtension(projectPath, QStringLiteral(".vkp"));
@@ -43,6 +52,21 @@ ProjectDocument::ProjectDocument(QObject* parent)
     tables_.D().SetComments(layerTableComments(false));
     tables_.tblDataSand().SetComments(sandTableComments());
     tables_.tblDataClay().SetComments(clayTableComments());
+    // The layer table marks a bottom that is not below the one above it: the
+    // user may put the rows in order in any order, so it is no refusal.
+    tables_.D().SetCellNotes([](const tables::TGridTable& D, int column,
+                                int row) -> std::optional<tables::TGridTable::CellNote> {
+        if (column != tables::layer_column::depth)
+            return std::nullopt;
+        const auto fault = project::layerDepthFault(D, row);
+        if (!fault)
+            return std::nullopt;
+        QString text =
+            fault->problem + (fault->error ? QStringLiteral(": the analysis refuses the profile.")
+                                           : QStringLiteral(": the analysis warns of it."));
+        text[0] = text[0].toUpper();
+        return tables::TGridTable::CellNote{text, fault->error};
+    });
     ConnectTables();
 }
 
@@ -50,7 +74,22 @@ ProjectDocument::~ProjectDocument() = default;
 
 void ProjectDocument::ConnectTables() {
     for (tables::TGridTable* table : tables_.all())
-        connect(table, &tables::TGridTable::changed, this, &ProjectDocument::RefreshModified);
+        connect(table, &tables::TGridTable::changed, this, &ProjectDocument::TableChanged);
+}
+
+void ProjectDocument::TableChanged() {
+    // A table tells of a change while it is still making it (rows half
+    // inserted): the project's text is compared once the change is done.
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshPending_ = false;
+            RefreshModified();
+        },
+        Qt::QueuedConnection);
 }
 
 void ProjectDocument::SetResultsLoaded(bool loaded) {
@@ -60,9 +99,11 @@ void ProjectDocument::SetResultsLoaded(bool loaded) {
 
 void ProjectDocument::SetModified(bool modified) {
     modified_ = modified;
-    if (!modified)
+    if (!modified) {
         for (tables::TGridTable* table : tables_.all())
             table->ResetChanged();
+        RememberStoredText();
+    }
     RefreshModified();
 }
 
@@ -71,10 +112,13 @@ bool ProjectDocument::IsModified() const {
         return true;
     const auto all = tables_.all();
     return std::any_of(all.begin(), all.end(),
-                       [](const tables::TGridTable* table) { return table->GetChanged(); });
+                       [](const tables::TGridTable* table) { return table->GetChanged(); }) ||
+           DiffersFromStoredText();
 }
 
 void ProjectDocument::RefreshModified() {
+    if (replacing_)
+        return;
     const bool modified = IsModified();
     if (modified == shownModified_)
         return;
@@ -91,7 +135,8 @@ bool ProjectDocument::DiffersFromStoredText() const {
 }
 
 bool ProjectDocument::QuerySaveChanges() {
-    if (!IsModified() && !DiffersFromStoredText())
+    RefreshModified();
+    if (!IsModified())
         return true;
     switch (platform::messageBoxes().confirm(saveQuestion)) {
     case platform::MessageBoxes::Answer::Cancel:
@@ -107,31 +152,70 @@ bool ProjectDocument::QuerySaveChanges() {
 
 void ProjectDocument::CommitActiveChild() {
     emit commitRequested();
+    RefreshModified();
 }
 
-void ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout) {
-    emit projectAboutToBeReplaced();
-    project_.reset();
-    project_ = std::make_unique<TProgramData>(tables_);
-    modified_ = false;
+std::optional<project::TWordReader> ProjectDocument::ReadableProject(const QString& fileName,
+                                                                     bool currentLayout) {
+    std::optional<project::TWordReader> words;
     std::optional<QString> failure;
-    if (!fileName.isEmpty()) {
-        project_->FileName = fileName;
-        failure = project::readProjectFile(*project_, fileName, currentLayout);
+    try {
+        words.emplace(fileName);
+        failure = project::readingFailure(*words, currentLayout);
+    } catch (const project::EInOutError& error) {
+        failure = error.message();
     }
-    RememberStoredText();
+    if (!failure)
+        return words;
+    platform::messageBoxes().error(notOpened.arg(project::shownFileName(fileName), *failure));
+    return std::nullopt;
+}
+
+bool ProjectDocument::ReplaceProject(const QString& fileName, bool currentLayout) {
+    std::optional<project::TWordReader> words;
+    if (!fileName.isEmpty()) {
+        // Read in full before anything is replaced: a file that fails to read
+        // leaves the project as it was, and its own name never becomes the
+        // project's, so nothing is ever saved over it.
+        words = ReadableProject(fileName, currentLayout);
+        if (!words)
+            return false;
+    }
+    {
+        const QScopedValueRollback replacing(replacing_, true);
+        emit projectAboutToBeReplaced();
+        project_.reset();
+        project_ = std::make_unique<TProgramData>(tables_);
+        modified_ = false;
+        if (words) {
+            project_->FileName = fileName;
+            if (const auto failure = project::readProjectFile(*project_, *words, currentLayout)) {
+                // The same words read without failure a moment ago; should
+                // they not, the project does not stand under the file's name.
+                platform::messageBoxes().error(
+                    notOpened.arg(project::shownFileName(fileName), *failure));
+                project_ = std::make_unique<TProgramData>(tables_);
+                words.reset();
+            }
+        }
+        // The toolkit cannot write to a name that is no UTF-8 text: such a
+        // project is opened without a name, and Save asks for one.
+        if (words && project::holdsForeignBytes(fileName))
+            project_->FileName = newProjectFileName;
+        RememberStoredText();
+    }
     emit projectReplaced();
     emit captionChanged(Caption());
     RefreshModified();
-    // The project stays as far as it was read; the box comes last, over the
-    // windows that show it.
-    if (failure)
-        platform::messageBoxes().information(*failure);
+    if (words && project::holdsForeignBytes(fileName))
+        platform::messageBoxes().warning(unnamed.arg(project::shownFileName(fileName)));
+    return words.has_value() || fileName.isEmpty();
 }
 
 void ProjectDocument::LoadResultsOfProject() {
     bool loaded = false;
-    if (const QString plotData = plotDataPath(project_->FileName); QFileInfo::exists(plotData))
+    if (const QString plotData = plotDataPath(project_->FileName);
+        project_->FileName != newProjectFileName && QFileInfo::exists(plotData))
         loaded = LoadPlotData(plotData, false);
     SetResultsLoaded(loaded);
 }
@@ -163,8 +247,9 @@ void ProjectDocument::Open() {
 
 void ProjectDocument::OpenFileName(const QString& path) {
     const QString file = QFileInfo(path).absoluteFilePath();
+    if (!ReplaceProject(file, openFilterIndex_ != olderLayoutFilter))
+        return;
     QDir::setCurrent(QFileInfo(file).absolutePath());
-    ReplaceProject(file, openFilterIndex_ != olderLayoutFilter);
     SetResultsLoaded(false);
     LoadResultsOfProject();
     UpdatePrevFile(file);
@@ -183,8 +268,9 @@ void ProjectDocument::OpenDroppedFile(const QString& path) {
     if (!QuerySaveChanges())
         return;
     const QString file = QFileInfo(path).absoluteFilePath();
+    if (!ReplaceProject(file))
+        return;
     QDir::setCurrent(QFileInfo(file).absolutePath());
-    ReplaceProject(file);
     LoadResultsOfProject();
 }
 
@@ -194,10 +280,14 @@ void ProjectDocument::StartWith(const QStringList& arguments) {
         file = arguments.front();
         if (!file.contains(u'.'))
             file += QStringLiteral(".") + projectExtension;
+        // Made absolute as text: the name may hold bytes that are no UTF-8.
+        file =
+            QDir::cleanPath(QDir::isRelativePath(file) ? QDir::currentPath() + u'/' + file : file);
     }
-    // Only a new project exists yet: no window has anything to lose.
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
-        ReplaceProject(QFileInfo(file).absoluteFilePath());
+    // Only a new project exists yet: no window has anything to lose. A name
+    // that cannot be opened is told, naming the file and why, and a new
+    // project stays.
+    if (!file.isEmpty() && ReplaceProject(file)) {
         LoadResultsOfProject();
     } else {
         ReplaceProject();
@@ -213,7 +303,6 @@ bool ProjectDocument::QueryClose() {
 
 void ProjectDocument::WriteProject() {
     project_->Save();
-    RememberStoredText();
     SetModified(false);
 }
 
@@ -244,6 +333,7 @@ bool ProjectDocument::SaveAs() {
         throw;
     }
     emit captionChanged(Caption());
+    UpdatePrevFile(QFileInfo(*chosen).absoluteFilePath());
     return true;
 }
 
@@ -323,8 +413,16 @@ void ProjectDocument::ApplyLrfdColumnRule() {
 }
 
 void ProjectDocument::OpenInTextEditor(const QString& path) {
-    if (!openInTextEditor(wordProcessorPath_, path))
-        platform::messageBoxes().information(editorFailure);
+    switch (openTextFile(wordProcessorPath_, path)) {
+    case TextFileOpening::Editor:
+        return;
+    case TextFileOpening::EditorFailed:
+        platform::messageBoxes().error(editorFailureText(wordProcessorPath_));
+        break;
+    case TextFileOpening::Viewer:
+        break;
+    }
+    emit textViewRequested(path);
 }
 
 void ProjectDocument::EditInputText() {
@@ -357,19 +455,6 @@ bool ProjectDocument::GraphicsAvailable() const {
 
 bool ProjectDocument::SettlementBoundsAvailable() const {
     return GraphicsAvailable() && project_->SettlementCurves != 0;
-}
-
-void ProjectDocument::OpenHelpFile(const QString& name) {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString path = QDir(folder).filePath(name);
-    if (!QFileInfo(path).isFile()) {
-        platform::messageBoxes().information(
-            QStringLiteral("The file \"%1\" is not installed in %2.").arg(name, folder));
-        return;
-    }
-    if (!platform::launcher().openWithDefaultHandler(path))
-        platform::messageBoxes().information(
-            QStringLiteral("No program of this desktop opens \"%1\".").arg(path));
 }
 
 void ProjectDocument::CheckForUpdates() {

@@ -67,4 +67,10 @@ QString completionText(int status, const QString& runNotesPath) {
            u'\r' + statusMeaning(status, firstRunNote(runNotesPath));
 }
 
+platform::Severity completionSeverity(int status) {
+    return status == kStatusOk || status == kStatusDesignLoadNotReached
+               ? platform::Severity::Information
+               : platform::Severity::Error;
+}
+
 } // namespace veska::document

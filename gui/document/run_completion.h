@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message_box.h"
+
 #include <QString>
 
 // What the program says when an analysis run returns.
@@ -19,5 +21,10 @@ QString firstRunNote(const QString& runNotesPath);
 // The completion box's text: its two lines (lines are separated by a
 // carriage return), followed by the meaning of a non-zero status.
 QString completionText(int status, const QString& runNotesPath);
+
+// How serious the completion box is: a run that completed, also one whose
+// design load no length reached (an outcome of the design), is told as
+// information; any other status as an error.
+platform::Severity completionSeverity(int status);
 
 } // namespace veska::document

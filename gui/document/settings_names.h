@@ -14,5 +14,7 @@ inline QString recentFile(int k) {
 inline const QString openFolder = QStringLiteral("Open Folder");
 // The main window's place, size and state.
 inline const QString mainWindowGeometry = QStringLiteral("Main Window Geometry");
+// The help window's place and size.
+inline const QString helpWindowGeometry = QStringLiteral("Help Window Geometry");
 
 } // namespace veska::document::settings_names

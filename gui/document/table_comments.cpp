@@ -20,15 +20,15 @@ QString layerTableComments(bool lrfd) {
     if (lrfd)
         list << QStringLiteral("LRFD Resistance Factors")
              << QStringLiteral("\u00b7 Options for entering LRFD resistance factors for side "
-                               "friction and for for tip resistance in each layer.");
+                               "friction and for tip resistance in each layer.");
     return lines(list);
 }
 
 QString sandTableComments() {
     return lines({QStringLiteral("The user may optionally enter blow counts only in cases the "
                                  "friction angle is not readily available."),
-                  QStringLiteral("When both friction angels and blow counts are entered, only "
-                                 "friction angels are used for computation. "),
+                  QStringLiteral("When both friction angles and blow counts are entered, only "
+                                 "friction angles are used for computation. "),
                   QStringLiteral("If the user intends to use Ko for side-friction computation, "
                                  "please leave Beta as zero. "),
                   QStringLiteral("If the user intends to use Beta coefficient for side-friction "

@@ -1,49 +1,26 @@
 #include "document/text_editor.h"
 
-#include "platform/desktop_entry.h"
 #include "platform/launcher.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace veska::document {
 
-namespace {
-
-// Starts the desktop's application for plain text, if it names one.
-bool startDesktopTextEditor(platform::Launcher& launcher, const QString& file) {
-    const auto id = launcher.output(
-        QStringLiteral("xdg-mime"),
-        {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-    if (!id)
-        return false;
-    const auto entryFile = platform::desktopEntryFile(id->trimmed());
-    if (!entryFile)
-        return false;
-    QFile entry(*entryFile);
-    if (!entry.open(QIODevice::ReadOnly))
-        return false;
-    auto command = platform::desktopCommand(QString::fromUtf8(entry.readAll()), file);
-    if (!command)
-        return false;
-    if (command->terminal) {
-        command->arguments.prepend(command->program);
-        command->arguments.prepend(QStringLiteral("-e"));
-        command->program = QStringLiteral("x-terminal-emulator");
-    }
-    return launcher.startDetached(command->program, command->arguments);
-}
-
-} // namespace
-
-bool openInTextEditor(const QString& editorPath, const QString& file) {
-    platform::Launcher& launcher = platform::launcher();
+TextFileOpening openTextFile(const QString& editorPath, const QString& file) {
+    if (editorPath.trimmed().isEmpty())
+        return TextFileOpening::Viewer;
     // An absolute path cannot be mistaken for an option of the editor.
     const QString path = QFileInfo(file).absoluteFilePath();
-    if (!editorPath.isEmpty())
-        return launcher.startDetached(editorPath, {path});
-    return startDesktopTextEditor(launcher, path) ||
-           launcher.startDetached(QStringLiteral("xdg-open"), {path});
+    return platform::launcher().startDetached(editorPath, {path}) ? TextFileOpening::Editor
+                                                                  : TextFileOpening::EditorFailed;
+}
+
+QString editorFailureText(const QString& editorPath) {
+    return QStringLiteral("An error occurred in running the Word Processor\r"
+                          "The text editor \"%1\" could not be started. Choose another one, or "
+                          "none for the program's own viewer, under Data > Control Options > "
+                          "Text Editor. The file is shown in the program's viewer meanwhile.")
+        .arg(editorPath);
 }
 
 } // namespace veska::document

@@ -167,7 +167,12 @@ void GraphPainter::paintYTicks(QPainter& painter, const PlotTransform& map) cons
 }
 
 void GraphPainter::paintCurves(QPainter& painter) const {
-    if (graph_.curveCount() < 1 || graph_.curve(0).points.size() < 2)
+    // Some curves may have no points (the settlement bounds of a diameter
+    // that has none): the others are drawn.
+    bool lines = false;
+    for (int i = 0; i < graph_.curveCount() && !lines; ++i)
+        lines = graph_.curve(i).points.size() >= 2;
+    if (!lines)
         return;
     const PixelBox& plot = layout_.plot;
     const PlotTransform map(ranges_, plot, graph_.XOnTop);

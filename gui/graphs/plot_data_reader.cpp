@@ -8,8 +8,10 @@
 #include "tables/program_tables.h"
 #include "units/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace veska::graphs {
 
@@ -29,7 +31,7 @@ constexpr int si = 2;
 enum Capacity { Skin, Tip, Total, SkinFS, TipFS, TotalFS, CapacityCount };
 
 void failIncomplete() {
-    throw EInOutError(QStringLiteral("This file either invalid or incomplete."));
+    throw EInOutError(QStringLiteral("This file is either invalid or incomplete."));
 }
 
 std::int64_t wordsOf(const TWordReader& reader) {
@@ -115,16 +117,63 @@ std::array<double, CapacityCount> readCapacityRow(TWordReader& in, const TProgra
     return v;
 }
 
-// Rows k = 1 ... 15 of one settlement set into curve i: load as X,
-// movement as Y.
-void readSettlementSet(TWordReader& in, TGraphPlot& plot, int i) {
-    for (int k = 1; k <= settlementSteps; ++k) {
-        TFloatPoint& point = plot.point(i, k);
+// The values of one diameter as its block holds them.
+struct CapacityRow {
+    double depth = 0;
+    std::array<double, CapacityCount> values{};
+};
+struct Block {
+    int indicator = 0;
+    std::vector<CapacityRow> rows;
+    // Trend, upper bound and lower bound; the bounds only with an
+    // indicator above 2.
+    std::array<std::array<TFloatPoint, settlementSteps>, 3> settlement{};
+};
+
+// Rows k = 1 ... 15 of one settlement set: load as X, movement as Y.
+void readSettlementSet(TWordReader& in, std::array<TFloatPoint, settlementSteps>& set) {
+    for (TFloatPoint& point : set) {
         point.X = double(in.ReadReal());
         point.Y = double(in.ReadReal());
         in.ReadReal(); // the tip's load and movement are not drawn
         in.ReadReal();
     }
+}
+
+// The N blocks of the file, each read by its own header: its row count and
+// its settlement-bounds indicator (a run may reach the indicator of the
+// bounds only at a later diameter). The diameter count of the first header
+// (already read) says how many blocks are read; the later ones are not used.
+std::vector<Block> readBlocks(TWordReader& in, const TProgramData& project, int N) {
+    const std::int64_t words = wordsOf(in);
+    if (N < 1 || N > words)
+        failIncomplete();
+    std::vector<Block> blocks;
+    for (int i = 0; i < N; ++i) {
+        if (i > 0)
+            in.ReadInteger(); // the diameter count: the first block's governs
+        const int rows = in.ReadInteger();
+        Block block;
+        block.indicator = in.ReadInteger();
+        // Counts are refused before anything is sized when there is nothing
+        // to draw, or when they are out of all proportion to the file.
+        if (i == 0)
+            checkCounts(words, N, rows);
+        else if (rows < 1 || rows > words)
+            failIncomplete();
+        for (int j = 0; j < rows; ++j) {
+            CapacityRow row;
+            row.values = readCapacityRow(in, project, row.depth);
+            block.rows.push_back(row);
+        }
+        readSettlementSet(in, block.settlement[0]);
+        if (block.indicator > 2) {
+            readSettlementSet(in, block.settlement[1]);
+            readSettlementSet(in, block.settlement[2]);
+        }
+        blocks.push_back(std::move(block));
+    }
+    return blocks;
 }
 
 } // namespace
@@ -136,10 +185,19 @@ void readPlotData(const QString& path, TProgramData& project, ProgramGraphs& gra
 
 void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
     const int N = in.ReadInteger();
-    const int P = in.ReadInteger();
-    const int S = in.ReadInteger();
+    const std::vector<Block> blocks = readBlocks(in, project, N);
+    // Every curve holds as many points as the longest block; a shorter
+    // block repeats its last point.
+    std::size_t P = 0;
+    int S = 0;
+    for (const Block& block : blocks) {
+        P = std::max(P, block.rows.size());
+        S = std::max(S, block.indicator);
+    }
+    // The settlement-bound graphs show when any block has the bounds.
     project.SettlementCurves = S;
-    checkCounts(wordsOf(in), N, P);
+    if (std::int64_t(N) * std::int64_t(P) > 2 * wordsOf(in) + (std::int64_t(1) << 20))
+        failIncomplete();
 
     TGraphPlot* const capacity[CapacityCount] = {&g.pltSkin,   &g.pltTip,   &g.pltTotal,
                                                  &g.FSpltSkin, &g.FSpltTip, &g.FSpltTotal};
@@ -155,9 +213,9 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
     nameCombinedCurves(g, project);
 
     for (TGraphPlot* plot : capacity)
-        plot->setPointCount(P);
-    g.pltCombine.setPointCount(P);
-    g.pltCombineD.setPointCount(P);
+        plot->setPointCount(int(P));
+    g.pltCombine.setPointCount(int(P));
+    g.pltCombineD.setPointCount(int(P));
     for (TGraphPlot* plot : settlement)
         plot->setPointCount(settlementPoints);
     g.pltCombinedSettle.setPointCount(settlementPoints);
@@ -172,37 +230,28 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
             plot->curve(i).name = name;
     }
 
-    int C = P;
     for (int i = 0; i < N; ++i) {
-        for (int j = 0; j < P; ++j) {
-            if (j < C) {
-                double depth = 0;
-                const auto values = readCapacityRow(in, project, depth);
-                for (int c = 0; c < CapacityCount; ++c)
-                    capacity[c]->point(i, j) = {values[std::size_t(c)], depth};
-            } else {
-                // A diameter with fewer rows than the first repeats its last point.
-                for (TGraphPlot* plot : capacity)
-                    plot->point(i, j) = plot->point(i, j - 1);
-            }
+        const Block& block = blocks[std::size_t(i)];
+        for (std::size_t j = 0; j < P; ++j) {
+            const CapacityRow& row = block.rows[std::min(j, block.rows.size() - 1)];
+            for (int c = 0; c < CapacityCount; ++c)
+                capacity[c]->point(i, int(j)) = {row.values[std::size_t(c)], row.depth};
         }
         // A tip curve ending at zero keeps a visible value.
-        if (TFloatPoint& last = g.pltTip.point(i, P - 1); last.X < 0.0001)
+        if (TFloatPoint& last = g.pltTip.point(i, int(P) - 1); last.X < 0.0001)
             last.X = 0.00001;
         // Every settlement curve starts at (0, 0).
-        for (TGraphPlot* plot : settlement)
-            plot->point(i, 0) = {0, 0};
-        readSettlementSet(in, g.pltAxial, i);
-        if (S > 2) {
-            readSettlementSet(in, g.pltUpper, i);
-            readSettlementSet(in, g.pltLower, i);
-        }
-        if (i < N - 1) {
-            in.ReadInteger(); // diameter count: the first block's governs
-            C = in.ReadInteger();
-            in.ReadInteger(); // indicator: the first block's governs
-            if (C < 1)
-                failIncomplete(); // no row to repeat
+        for (int set = 0; set < 3; ++set) {
+            std::vector<TFloatPoint>& points = settlement[set]->curve(i).points;
+            points.front() = {0, 0};
+            if (set == 0 || block.indicator > 2)
+                std::copy(block.settlement[std::size_t(set)].begin(),
+                          block.settlement[std::size_t(set)].end(), points.begin() + 1);
+            else if (S > 2) {
+                // Bounds of other diameters, none of this one.
+                points.clear();
+                settlement[set]->curve(i).name += QStringLiteral(" (no bounds)");
+            }
         }
     }
 
@@ -211,6 +260,8 @@ void readPlotData(TWordReader& in, TProgramData& project, ProgramGraphs& g) {
         g.pltCombine.curve(k).points = capacity[k]->curve(0).points;
         g.pltCombineD.curve(k).points = capacity[SkinFS + k]->curve(0).points;
         g.pltCombinedSettle.curve(k).points = settlement[k]->curve(0).points;
+        if (g.pltCombinedSettle.curve(k).points.empty())
+            g.pltCombinedSettle.curve(k).name += QStringLiteral(" (none)");
     }
     const tables::TGridTable& D = project.Tables().D();
     for (TGraphPlot* plot : {&g.FSpltSkin, &g.FSpltTip, &g.FSpltTotal, &g.pltSkin, &g.pltTip,

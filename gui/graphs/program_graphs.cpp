@@ -66,10 +66,38 @@ ProgramGraphs::ProgramGraphs(QObject* parent) : QObject(parent) {
     // their legends name it. Connected before any window listens, so a
     // window rebuilt on new results finds the heading set.
     connect(this, &ProgramGraphs::resultsLoaded, this, [this] {
-        const QString diameter = pltSkin.curveCount() > 0 ? pltSkin.displayName(0) : QString();
-        for (TGraphPlot* plot : {&pltCombine, &pltCombineD, &pltCombinedSettle})
-            plot->legendHeading = diameter;
+        combinedDiameter_ = 0;
+        headCombinedLegends();
     });
+}
+
+void ProgramGraphs::headCombinedLegends() {
+    const QString diameter = combinedDiameter_ < pltSkin.curveCount()
+                                 ? pltSkin.displayName(combinedDiameter_)
+                                 : QString();
+    for (TGraphPlot* plot : {&pltCombine, &pltCombineD, &pltCombinedSettle})
+        plot->legendHeading = diameter;
+}
+
+bool ProgramGraphs::isCombined(const TGraphPlot& plot) const {
+    return &plot == &pltCombine || &plot == &pltCombineD || &plot == &pltCombinedSettle;
+}
+
+void ProgramGraphs::setCombinedDiameter(int index) {
+    const TGraphPlot* const sources[3][3] = {{&pltSkin, &pltTip, &pltTotal},
+                                             {&FSpltSkin, &FSpltTip, &FSpltTotal},
+                                             {&pltAxial, &pltUpper, &pltLower}};
+    TGraphPlot* const combined[3] = {&pltCombine, &pltCombineD, &pltCombinedSettle};
+    for (int g = 0; g < 3; ++g)
+        for (const TGraphPlot* source : sources[g])
+            if (index < 0 || index >= source->curveCount())
+                return;
+    for (int g = 0; g < 3; ++g)
+        for (int k = 0; k < 3 && k < combined[g]->curveCount(); ++k)
+            combined[g]->curve(k).points = sources[g][k]->curve(index).points;
+    combinedDiameter_ = index;
+    headCombinedLegends();
+    emit combinedDiameterChanged();
 }
 
 std::array<TGraphPlot*, 12> ProgramGraphs::all() {

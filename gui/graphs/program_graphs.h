@@ -33,9 +33,26 @@ class ProgramGraphs : public QObject {
     // All twelve in the order above (the order of the Graphics menu).
     std::array<TGraphPlot*, 12> all();
 
+    // The three graphs that show one diameter.
+    bool isCombined(const TGraphPlot& plot) const;
+    // The diameter (0-based, in the order of the curves) the combined graphs
+    // show: the first after every load.
+    int combinedDiameter() const { return combinedDiameter_; }
+    // Shows diameter `index` in the combined graphs, their curves and legend
+    // heading, and tells combinedDiameterChanged(); an index without curves
+    // changes nothing.
+    void setCombinedDiameter(int index);
+
   signals:
     // A plot-data file was read completely into the definitions.
     void resultsLoaded();
+    // The combined graphs show another diameter.
+    void combinedDiameterChanged();
+
+  private:
+    void headCombinedLegends();
+
+    int combinedDiameter_ = 0;
 };
 
 } // namespace veska::graphs

@@ -1,5 +1,6 @@
 #include "main/command_line.h"
 
+#include "project/file_name_text.h"
 #include "project/project_conversion.h"
 
 #include <ostream>
@@ -48,7 +49,7 @@ std::string consoleText(QString text) {
 QStringList arguments(int argc, char* argv[]) {
     QStringList list;
     for (int i = 1; i < argc; ++i)
-        list.append(QString::fromLocal8Bit(argv[i]));
+        list.append(project::fileNameText(QByteArray(argv[i])));
     return list;
 }
 

@@ -7,7 +7,8 @@
 // The commands of the program's command line that need no window.
 namespace veska::command_line {
 
-// The arguments after the program name, as texts.
+// The arguments after the program name, as texts; a name of a file keeps
+// its bytes also when they are no UTF-8 (project/file_name_text.h).
 QStringList arguments(int argc, char* argv[]);
 
 // True for a command that runs without a window ("--help", "--convert").

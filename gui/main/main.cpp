@@ -18,8 +18,9 @@ int main(int argc, char* argv[]) {
     // Every window's frame and the task bar show the shaft in its soil.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/soil_profile.svg")));
     veska::ProgramApplication::installWidgetServices();
-    // The arguments without the toolkit's own options (-platform, -style ...).
-    veska::TMainForm form(QApplication::arguments().mid(1));
+    // The arguments without the toolkit's own options (-platform, -style ...),
+    // which the application took out of argv.
+    veska::TMainForm form(veska::command_line::arguments(argc, argv));
     form.show();
     return QApplication::exec();
 }

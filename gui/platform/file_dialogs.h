@@ -10,7 +10,7 @@
 namespace veska::platform {
 
 // What an open dialog is asked to show. Filters are texts such as
-// "VESKA 2012(*.vkd)": a caption with the patterns in parentheses.
+// "VESKA project (*.vkd)": a caption with the patterns in parentheses.
 struct OpenFileRequest {
     QString title;
     QStringList filters;

@@ -8,8 +8,7 @@ namespace {
 
 class ConsoleMessageBoxes : public MessageBoxes {
   public:
-    void information(const QString& text) override { print(text); }
-    void error(const QString& text) override { print(text); }
+    void message(Severity, const QString& text) override { print(text); }
     Answer confirm(const QString& text) override {
         print(text);
         return Answer::Cancel;
@@ -22,6 +21,13 @@ class ConsoleMessageBoxes : public MessageBoxes {
 };
 
 } // namespace
+
+void RecordingMessageBoxes::message(Severity severity, const QString& text) {
+    shown.append({severity == Severity::Error     ? Kind::Error
+                  : severity == Severity::Warning ? Kind::Warning
+                                                  : Kind::Information,
+                  text});
+}
 
 MessageBoxes::Answer RecordingMessageBoxes::confirm(const QString& text) {
     shown.append({Kind::Confirmation, text});

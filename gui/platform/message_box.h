@@ -8,6 +8,16 @@
 
 namespace veska::platform {
 
+// The title of every message box: the program's name.
+inline const QString messageBoxTitle = QStringLiteral("VESKA");
+
+// How serious the matter of a message is; the box shows the icon that fits.
+enum class Severity {
+    Information, // how something ended, a state: a run completed
+    Warning,     // a refusal: an entry or a command not taken, nothing lost
+    Error,       // a failure: a file not read or written, a run that failed
+};
+
 // Every message box of the program goes through this interface, so tests can
 // read the text a window would have shown and give the answer a user would.
 // The widgets library installs the boxes that really show; a model never
@@ -17,26 +27,29 @@ class MessageBoxes {
     enum class Answer { Yes, No, Cancel };
 
     virtual ~MessageBoxes() = default;
-    // An information box with an OK button.
-    virtual void information(const QString& text) = 0;
-    // The program's general error display: a failure that no window handled.
-    virtual void error(const QString& text) = 0;
+    // A box with an OK button and the icon of `severity`.
+    virtual void message(Severity severity, const QString& text) = 0;
     // A confirmation with Yes, No and Cancel.
     virtual Answer confirm(const QString& text) = 0;
+
+    void information(const QString& text) { message(Severity::Information, text); }
+    void warning(const QString& text) { message(Severity::Warning, text); }
+    // Also the program's general error display: a failure that no window
+    // handled.
+    void error(const QString& text) { message(Severity::Error, text); }
 };
 
 // Remembers every text instead of showing it, and answers confirmations with
 // the queued answers (Cancel when none is left).
 class RecordingMessageBoxes : public MessageBoxes {
   public:
-    enum class Kind { Information, Error, Confirmation };
+    enum class Kind { Information, Warning, Error, Confirmation };
     struct Shown {
         Kind kind;
         QString text;
     };
 
-    void information(const QString& text) override { shown.append({Kind::Information, text}); }
-    void error(const QString& text) override { shown.append({Kind::Error, text}); }
+    void message(Severity severity, const QString& text) override;
     Answer confirm(const QString& text) override;
 
     // The texts shown so far, of every kind.

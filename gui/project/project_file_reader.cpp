@@ -6,6 +6,7 @@
 #include "project/word_reader.h"
 #include "tables/program_tables.h"
 #include "tables/table_errors.h"
+#include "tables/table_registry.h"
 
 #include <algorithm>
 
@@ -167,6 +168,14 @@ std::optional<QString> readProjectFile(TProgramData& data, const QString& fileNa
         data.CurrentLayout = currentLayout;
         return error.message();
     }
+}
+
+std::optional<QString> readingFailure(const TWordReader& reader, bool currentLayout) {
+    tables::TableRegistry registry;
+    tables::ProgramTables tables(registry);
+    TProgramData trial(tables);
+    TWordReader words = reader;
+    return readProjectFile(trial, words, currentLayout);
 }
 
 bool isOlderLayout(const TWordReader& reader) {

@@ -23,6 +23,14 @@ std::optional<QString> readProjectFile(TProgramData& data, TWordReader& reader, 
 std::optional<QString> readProjectFile(TProgramData& data, const QString& fileName,
                                        bool currentLayout);
 
+// Reads the words of a project file into a project of its own, on tables
+// of its own, so that nothing of the program's project is touched: the
+// text of the first failure, nothing when the whole file reads. A file that
+// passes reads into the program's project without failure (the same words
+// give the same reading), so a project is replaced only by one that is
+// complete.
+std::optional<QString> readingFailure(const TWordReader& reader, bool currentLayout);
+
 // Whether a project file is in the older layout: its line 3 holds four or
 // five values (six in the current layout).
 bool isOlderLayout(const TWordReader& reader);

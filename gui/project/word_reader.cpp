@@ -1,19 +1,24 @@
 #include "project/word_reader.h"
 
+#include "project/file_name_text.h"
 #include "project/in_out_error.h"
 #include "units/number_text.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace veska::project {
 
 namespace {
 
-constexpr const char* incomplete = "This file either invalid or incomplete.";
+constexpr const char* incomplete = "This file is either invalid or incomplete.";
 constexpr const char* realExpected = "A floating point number was expected but not found.";
 constexpr const char* integerExpected = "An integer was expected but not found.";
 
@@ -41,6 +46,29 @@ QString tooLarge(qint64 bytes) {
         .arg(maxProjectFileBytes);
 }
 
+// What stands at a name that is no regular file.
+QString notAFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("It is a folder, not a file.");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("It is a named pipe, not a file.");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("It is a device, not a file.");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("It is a socket, not a file.");
+    return QStringLiteral("It is not a regular file.");
+}
+
+// Why a name could not be opened for reading.
+QString whyNotOpened(const QByteArray& name, int error) {
+    struct stat link {};
+    if (error == ENOENT && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        return QStringLiteral("It is a link to a file that does not exist.");
+    if (error == ELOOP)
+        return QStringLiteral("It is a link that leads round in a loop.");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 TWordContainer::TWordContainer(const QString& line) : text_(line) {}
@@ -64,15 +92,24 @@ const QStringList& TWordContainer::Words() const {
 }
 
 TWordReader::TWordReader(const QString& fileName) {
-    // Told apart before opening: opening a pipe would wait for a writer.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile())
-        throw EInOutError(QStringLiteral("Not a regular file."));
-    if (info.size() > maxProjectFileBytes)
-        throw EInOutError(tooLarge(info.size()));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting (a pipe would wait for a writer) and told apart
+    // by what was opened, so nothing can be swapped in between.
+    const QByteArray name = fileNameBytes(fileName);
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw EInOutError(whyNotOpened(name, errno));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         throw EInOutError(file.errorString());
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        throw EInOutError(QString::fromLocal8Bit(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode))
+        throw EInOutError(notAFile(info.st_mode));
+    if (info.st_size > maxProjectFileBytes)
+        throw EInOutError(tooLarge(info.st_size));
     // No more than that is read, also from a file that grows meanwhile.
     const QByteArray bytes = file.read(maxProjectFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
@@ -142,6 +179,14 @@ long double TWordReader::ReadReal() {
     const std::optional<long double> value = units::parseDecimal(word);
     if (!value)
         Reject(QString::fromLatin1(realExpected));
+    // The analysis computes in 32-bit reals: a value beyond their range is
+    // no number to it, and one too small for them would be taken as 0.
+    const long double size = std::fabs(*value);
+    if (size > std::numeric_limits<float>::max() ||
+        (size != 0 && size < std::numeric_limits<float>::min()))
+        Reject(QStringLiteral("The number %1 is beyond the range of the analysis: a value other "
+                              "than 0 lies between 1.2E-38 and 3.4E38 in size.")
+                   .arg(word));
     return *value;
 }
 

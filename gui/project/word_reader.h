@@ -33,10 +33,12 @@ class TWordContainer {
 
 class TWordReader {
   public:
-    // Reads the file; a file that cannot be opened or read fails with
-    // EInOutError carrying the platform's text, and so does one that is not a
-    // regular file or is larger than maxProjectFileBytes, before anything is
-    // read from it. An empty file gives one line without words.
+    // Reads the file (a name held as file_name_text.h holds it); a file that
+    // cannot be opened or read fails with EInOutError saying why (no such
+    // file, a link to nothing or round in a loop, the platform's text), and
+    // so does a folder, a pipe, a device or a file larger than
+    // maxProjectFileBytes, before anything is read from it. An empty file
+    // gives one line without words.
     explicit TWordReader(const QString& fileName);
     // The same for text already in memory.
     static TWordReader FromBytes(const QByteArray& bytes);
@@ -45,7 +47,8 @@ class TWordReader {
     QString ReadLine();
     // The number of words of the current line, also when all have been taken.
     int WordCount() const;
-    // The next word as a real number (full stop as decimal separator).
+    // The next word as a real number (full stop as decimal separator), 0 or
+    // within the range of the analysis's 32-bit reals in size.
     long double ReadReal();
     // The next word as a real number without fraction in the 32-bit range.
     int ReadInteger();

@@ -327,7 +327,7 @@ void TGridTable::ReadColumns(ColReader& reader) {
                 throw ETableError(QStringLiteral("Error Column Class not defined"));
             AddColumn(kind->createFromStream(*this, reader));
         } catch (const std::exception& failure) {
-            throw ETableError(QStringLiteral("Error occured when creating column %1: %2")
+            throw ETableError(QStringLiteral("Error occurred when creating column %1: %2")
                                   .arg(i)
                                   .arg(failureText(failure)));
         }

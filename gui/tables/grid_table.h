@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A table of typed columns: a number of rows and, for every column, one
@@ -179,10 +180,26 @@ class TGridTable : public QObject {
     // be freed by the caller.
     std::unique_ptr<TableWindow> DetachWindow();
 
+    // Notes on cells that the window shows on them (a marked background, the
+    // text as the cell's tip): a value the table takes but that a run would
+    // refuse (an error) or warn of. The owner of the table knows the rule.
+    struct CellNote {
+        QString text;
+        bool error = true;
+    };
+    using CellNoteSource =
+        std::function<std::optional<CellNote>(const TGridTable&, int column, int row)>;
+    void SetCellNotes(CellNoteSource source) { cellNotes_ = std::move(source); }
+    bool HasCellNotes() const { return static_cast<bool>(cellNotes_); }
+    // The note of a cell (`column` counts all columns), nothing without one.
+    std::optional<CellNote> CellNoteOf(int column, int row) const {
+        return cellNotes_ ? cellNotes_(*this, column, row) : std::nullopt;
+    }
+
     // The stored column definitions ("Col").
     void WriteColumns(ColWriter& writer) const;
     // Appends the columns of the stream. Failures: "Error reading column
-    // count", "Error occured when creating column %d: %s"; the columns read
+    // count", "Error occurred when creating column %d: %s"; the columns read
     // before a failure stay.
     void ReadColumns(ColReader& reader);
 
@@ -231,6 +248,7 @@ class TGridTable : public QObject {
     TableControlParent* controlParent_ = nullptr;
     std::function<void()> changeNotification_;
     std::function<void(int, int)> cellChanged_;
+    CellNoteSource cellNotes_;
 };
 
 } // namespace veska::tables

@@ -183,7 +183,7 @@ ProgramTables::ProgramTables(TableRegistry& registry)
     defineSandTable(*sand_);
     defineCohesiveTable(*clay_);
     defineCohesiveTable(*shale_);
-    defineStrongRockTable(*strongRock_, QStringLiteral("Dicontinuity"),
+    defineStrongRockTable(*strongRock_, QStringLiteral("Discontinuity"),
                           {blanks(2), QStringLiteral("RQD, %")});
     defineDecomposedTable(*gravel_);
     defineWeakRockTable(*weakRock_);

@@ -266,7 +266,11 @@ void TableEdits::edit(const QString& text, const std::function<void()>& change, 
     } catch (...) {
         failure = std::current_exception();
     }
-    table.SetChanged(true);
+    // A refused change that left the table as it was is no change of the
+    // project.
+    if (!failure || table.RowCount() != rowsBefore ||
+        (rows == RowChange::None && !changesBetween(before, snapshotOf(table)).empty()))
+        table.SetChanged(true);
     --applying_;
 
     QUndoCommand* parent = group_.get();
@@ -297,6 +301,13 @@ void TableEdits::edit(const QString& text, const std::function<void()>& change, 
 
 void TableEdits::beginGroup(const QString& text) {
     group_ = std::make_unique<QUndoCommand>(text);
+}
+
+void TableEdits::cancelGroup() {
+    const std::unique_ptr<QUndoCommand> group = std::move(group_);
+    if (group)
+        group->undo();
+    remember();
 }
 
 void TableEdits::endGroup() {

@@ -61,6 +61,8 @@ class TableEdits {
     // which nothing changed leaves no step.
     void beginGroup(const QString& text);
     void endGroup();
+    // Undoes the edits made since beginGroup() and records no step.
+    void cancelGroup();
 
     // True while an edit or an undo step changes the table.
     bool Applying() const { return applying_ > 0; }

@@ -30,7 +30,7 @@ inline constexpr const char* parentheses = "() (parentheses) do not match";
 inline constexpr const char* invalidExpression = "invalid expression";
 inline constexpr const char* invalidCharacters = "invalid character(s) in expression";
 inline constexpr const char* invalidHex = "invalid use of $ (hex function)";
-inline constexpr const char* factorial = "! (factoral) applicable to integers only";
+inline constexpr const char* factorial = "! (factorial) applicable to integers only";
 } // namespace evaluation_error
 
 // The full message of an evaluator failure with the given detail.

@@ -254,6 +254,53 @@ TEST(VeskaBatch, InterruptedBatchLeavesNoWorkingFolders) {
         << batch.err;
 }
 
+// The summary is the report's: with the length given in SI units, the row
+// at the given 12 m (the computation's per-foot rows end at 40 ft, 12.2 m);
+// with a design load, a later diameter whose deepest length falls short of
+// it, after a smaller one carried it, is listed as not reaching it.
+TEST(VeskaBatch, SummarizesEachDiameterAsTheReportPrintsIt) {
+    TempFolder folder("batch_report_rows");
+    TempFolder outputs("batch_report_rows_out");
+    std::string si = readFile(kExamples + "si_design_load.vkd");
+    si.replace(si.find("\n1 1 1 0.5 1 1"), 14, "\n2 1 1 1 1 2");
+    si.replace(si.find("\n3 3 1500 2.5 3"), 15, "\n3 3 12 2.5 3");
+    writeFile(folder.path() / "si.vkd", si);
+    // Bells three times the stem: the zone of two base diameters below the
+    // tip leaves the larger diameters too short a shaft for 150 tons.
+    std::string belled = readFile(kExamples + "clay_over_sand_en.vkd");
+    belled.replace(belled.find("\n2 1 1 1 1 2"), 12, "\n1 1 1 1 1 2");
+    belled.replace(belled.find("\n3 4 0 0 5 3"), 12, "\n3 6 3 30 5 3");
+    belled.replace(belled.find("\n3 12 40 2.5 3"), 14, "\n3 12 150 2.5 3");
+    writeFile(folder.path() / "belled.vkd", belled);
+
+    const ShellResult batch = runShell("veska batch .", folder.path(), outputs.path());
+    EXPECT_EQ(batch.exitCode, 0) << batch.err;
+    const std::vector<std::string> siCells = summaryCells(batch.out, "si.vkd");
+    ASSERT_EQ(siCells.size(), 7u) << batch.out;
+    EXPECT_EQ(siCells[2], "length 12.0 m");
+    EXPECT_EQ(siCells[4], "12.0 m");
+    const std::vector<std::string> row = reportRow(readFile(folder.path() / "si.vko"), "12.0");
+    ASSERT_EQ(row.size(), 8u);
+    EXPECT_EQ(siCells[5], "QU " + row[4] + " kN");
+
+    const std::vector<std::string> lines = linesOf(batch.out);
+    // The length cell after the diameter's.
+    const auto lengthOf = [&](const std::string& diameter) {
+        for (const std::string& line : lines) {
+            const std::vector<std::string> cells =
+                cellsOf(line.substr(line.find_first_not_of(' ')));
+            for (std::size_t c = 0; c + 1 < cells.size(); ++c)
+                if (cells[c].rfind(diameter + " ft (base ", 0) == 0)
+                    return cells[c + 1];
+        }
+        return std::string();
+    };
+    EXPECT_EQ(lengthOf("3.000"), "14.0 ft") << batch.out;
+    EXPECT_EQ(lengthOf("5.000"), "18.0 ft") << batch.out;
+    EXPECT_EQ(lengthOf("5.500"), "not reached") << batch.out;
+    EXPECT_EQ(lengthOf("6.000"), "not reached") << batch.out;
+}
+
 // The summary counts a design load that no length carries apart from the
 // failures, and such a batch succeeds; a failure's reason is the first error
 // of its run notes; members of a folder that are no project files are

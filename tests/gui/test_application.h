@@ -4,8 +4,17 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace veska::test {
+
+// Deletes the application once every test has run: it then gives back the
+// font configuration it read, whose blocks the leak checker of the
+// sanitizer builds cannot follow while it is held.
+class ApplicationEnd : public ::testing::Environment {
+  public:
+    void TearDown() override { delete QCoreApplication::instance(); }
+};
 
 // Widget tests need one application object; it is made on first use and
 // lives until the test program ends. Without a chosen platform the widgets
@@ -20,6 +29,7 @@ inline void ensureApplication() {
     static char name[] = "veska_gui_tests";
     static char* argv[] = {name, nullptr};
     new ProgramApplication(argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
     QApplication::setQuitOnLastWindowClosed(false);
     static QTemporaryDir settings;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());

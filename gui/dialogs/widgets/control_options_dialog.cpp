@@ -77,7 +77,7 @@ TDlgOptions::TDlgOptions(document::ProjectDocument& document, QWidget* parent)
     tabToCheckedRadioButton({radioButton1_, radioButton2_});
 
     edtWord_->setObjectName(QStringLiteral("EdtWord"));
-    edtWord_->setPlaceholderText(QStringLiteral("(the desktop's editor for plain text)"));
+    edtWord_->setPlaceholderText(QStringLiteral("(none: the program's own viewer)"));
     edtWord_->setMinimumWidth(edtWord_->fontMetrics().averageCharWidth() * 48);
     auto* editorLabel = new QLabel(QStringLiteral("&Text Editor:"));
     editorLabel->setBuddy(edtWord_);

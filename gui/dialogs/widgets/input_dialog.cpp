@@ -84,48 +84,12 @@ void InputDialog::joinField(TDataEdit* field, bool marksModified) {
     const QFontMetrics metrics(field->font());
     field->setFixedWidth(metrics.horizontalAdvance(QString(20, u'0')) + 12);
     connect(field, &QLineEdit::textEdited, this, [this, field, marksModified] {
-        edited_.insert(field);
+        if (!edited_.contains(field))
+            edited_.append(field);
         if (marksModified)
             document_->SetModified(true);
     });
-    connect(field, &TDataEdit::exited, this, [this, field] { edited_.remove(field); });
-    connect(field, &TDataEdit::checked, this, [this](bool valid) {
-        if (valid || failedInAction_)
-            return;
-        failedInAction_ = true;
-        qApp->installEventFilter(this);
-    });
-}
-
-bool InputDialog::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-        // Input in a message box or a menu that drops down is part of the
-        // same action; input in the main window begins a new one.
-        if (auto* widget = qobject_cast<QWidget*>(watched);
-            widget && widget->window() == window()) {
-            failedInAction_ = false;
-            qApp->removeEventFilter(this);
-        }
-        break;
-    case QEvent::FocusOut:
-        // While the focus goes back and forth after a failure, the field is
-        // left without another check (and another message).
-        if (auto* field = qobject_cast<TDataEdit*>(watched);
-            field && isAncestorOf(field) && failedInAction_ &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
-            QFocusEvent unchecked(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-            QCoreApplication::sendEvent(field, &unchecked);
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    connect(field, &TDataEdit::exited, this, [this, field] { edited_.removeAll(field); });
 }
 
 void tabToCheckedRadioButton(const QList<QRadioButton*>& buttons) {
@@ -151,17 +115,26 @@ void storeValue(const TDataEdit* field, long double& target) {
     }
 }
 
-bool InputDialog::focusedFieldPasses() {
-    auto* field = qobject_cast<TDataEdit*>(focused_.data());
-    if (!field || !field->isEnabled())
-        return true;
-    // Its failure has been shown in this very action of the user.
-    if (failedInAction_)
-        return false;
-    // Left with an accepted value: nothing to check again.
-    if (!edited_.contains(field) && field->isValid())
-        return true;
-    return field->validate();
+bool InputDialog::focusedFieldPasses(bool nameField) {
+    QList<TDataEdit*> fields;
+    if (auto* focused = qobject_cast<TDataEdit*>(focused_.data()))
+        fields.append(focused);
+    for (const QPointer<TDataEdit>& field : edited_)
+        if (field && !fields.contains(field.data()))
+            fields.append(field.data());
+    for (TDataEdit* field : fields) {
+        if (!field->isEnabled())
+            continue;
+        // Its refusal has not been told yet: it stands.
+        if (field->refusalPending())
+            return false;
+        // Left with an accepted value: nothing to check again.
+        if (!edited_.contains(field) && field->isValid())
+            continue;
+        if (!field->validate(nameField))
+            return false;
+    }
+    return true;
 }
 
 void InputDialog::Activate() {
@@ -173,14 +146,15 @@ void InputDialog::Activate() {
     loadFields();
 }
 
-bool InputDialog::Deactivate() {
+bool InputDialog::Deactivate(bool forCommand) {
     if (closed_)
         return true;
-    if (!focusedFieldPasses()) {
+    if (!focusedFieldPasses(forCommand)) {
         bringBack();
         return false;
     }
     storeFields();
+    document_->RefreshModified();
     return true;
 }
 
@@ -207,8 +181,10 @@ void InputDialog::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!closed_)
+    if (!closed_) {
         storeFields();
+        document_->RefreshModified();
+    }
     closed_ = true;
     event->accept();
 }

@@ -3,7 +3,6 @@
 #include "platform/widgets/committing_window.h"
 
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 #include <cfloat>
 
@@ -39,11 +38,13 @@ class InputDialog : public QWidget, public CommittingWindow {
 
     document::ProjectDocument& Document() const { return *document_; }
 
-    void commitEdits() override { Deactivate(); }
+    // A command of the main window: a refused entry stops it, and its
+    // message names the field.
+    bool commitEdits() override { return Deactivate(true); }
     // The three handlers of the contract above; Deactivate tells whether
     // the fields were stored.
     void Activate();
-    bool Deactivate();
+    bool Deactivate(bool forCommand = false);
 
   protected:
     // The project's values into the fields, with the project's units.
@@ -66,13 +67,13 @@ class InputDialog : public QWidget, public CommittingWindow {
     void joinField(TDataEdit* field, bool marksModified);
 
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // False when the numeric field that has the dialog's focus fails its
-    // check; the failure has then been shown to the user.
-    bool focusedFieldPasses();
+    // False when the numeric field that has the dialog's focus (or one typed
+    // in and not checked since) fails its check or holds a refusal not yet
+    // told; the user is told which.
+    bool focusedFieldPasses(bool nameField = false);
     void attachToSubWindow();
     void bringBack();
 
@@ -82,12 +83,7 @@ class InputDialog : public QWidget, public CommittingWindow {
     // another window becomes active).
     QPointer<QWidget> focused_;
     // Fields typed in since their last check.
-    QSet<const TDataEdit*> edited_;
-    // A field's check failed, and the user has given no input in the main
-    // window since: the failure is shown once, however many handlers ask
-    // during one action of the user (a menu that commits, its command, the
-    // activation of another window, the focus going back and forth).
-    bool failedInAction_ = false;
+    QList<QPointer<TDataEdit>> edited_;
     bool bringingBack_ = false;
     bool closed_ = false;
 };

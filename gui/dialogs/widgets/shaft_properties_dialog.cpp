@@ -26,7 +26,7 @@ const char* const adviceLines[] = {
     "stress loss under loading.  ",
     "",
     "For shafts in cohesive soils, a lower exclusion zone for side resistance is usually not "
-    "reccomended for uplift loading. ",
+    "recommended for uplift loading. ",
     "",
     "No exclusion zones are recommended for shafts in cohesionless soils.",
     "",
@@ -80,7 +80,7 @@ TfrmShaftpeneta::TfrmShaftpeneta(document::ProjectDocument& document, QWidget* p
          .caption = QStringLiteral("Length of &Upper Exclusion Zone without Skin Friction, Lue"),
          .unitsString = QStringLiteral("L2")},
         {.name = QStringLiteral("DataEdit6"),
-         .caption = QStringLiteral("Lenght of Bottom Portion of Shaft without Skin Friction, Lle"),
+         .caption = QStringLiteral("Length of Bottom Portion of Shaft without Skin Friction, Lle"),
          .unitsString = QStringLiteral("L2"),
          .maxVal = 100,
          .hint =

@@ -16,7 +16,7 @@ TfrmActiveLines::TfrmActiveLines(const QStringList& names, const QStringList& fl
     setWindowTitle(QStringLiteral("Active Curves"));
     while (flags_.size() < names_.size())
         flags_.append(yesFlag);
-    label1 = new QLabel(QStringLiteral("Select Curve to Active/Desactive"), this);
+    label1 = new QLabel(QStringLiteral("Select Curve to Activate/Deactivate"), this);
     lblActive = new QLabel(QStringLiteral("Active :"), this);
     lblCurve = new QLabel(QStringLiteral("Curve"), this);
     lbLines = new QListWidget(this);
@@ -27,9 +27,9 @@ TfrmActiveLines::TfrmActiveLines(const QStringList& names, const QStringList& fl
         lbLines->addItem(QString());
         rewrite(row);
     }
-    btnToggleSelected = new QPushButton(QStringLiteral("Activate/Desactivate Selected"), this);
+    btnToggleSelected = new QPushButton(QStringLiteral("Activate/Deactivate Selected"), this);
     btnActivateAll = new QPushButton(QStringLiteral("Activate All"), this);
-    btnDesactivateAll = new QPushButton(QStringLiteral("Desactivate All"), this);
+    btnDesactivateAll = new QPushButton(QStringLiteral("Deactivate All"), this);
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     for (QPushButton* button : {btnToggleSelected, btnActivateAll, btnDesactivateAll, btnCancel})

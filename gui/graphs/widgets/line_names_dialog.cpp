@@ -67,7 +67,7 @@ void TfrmLineNames::takeEdit() {
         return;
     }
     edLine->setText(item->text());
-    platform::messageBoxes().information(QStringLiteral("The line must have a name!"));
+    platform::messageBoxes().warning(QStringLiteral("The line must have a name!"));
 }
 
 bool TfrmLineNames::eventFilter(QObject* watched, QEvent* event) {

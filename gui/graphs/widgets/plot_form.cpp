@@ -8,35 +8,21 @@
 #include "graphs/widgets/line_names_dialog.h"
 #include "graphs/widgets/plot_dialogs.h"
 #include "graphs/widgets/plot_legend_box.h"
-#include "graphs/widgets/save_attributes_dialog.h"
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
-#include "project/in_out_error.h"
-#include "project/safe_file_write.h"
 
 #include <QActionGroup>
-#include <QClipboard>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QRubberBand>
 #include <QVBoxLayout>
-#include <cmath>
 
 namespace veska::graphs {
 
 namespace {
-
-const QString notEnoughMemory = QStringLiteral("There is not enough memory to complete this task.");
-const QString printingFailed = QStringLiteral("The graph could not be printed.");
 
 // Menu texts take "&" as the access key; a curve name shows it doubled.
 QString menuText(QString text) {
@@ -53,15 +39,6 @@ QString windowName(const TGraphPlot& graph) {
 // for one): room for a plot with its axes, in inches.
 constexpr double leastWidthInches = 3.5;
 constexpr double leastHeightInches = 2.5;
-
-// A file name made of a graph's caption.
-QString fileNameFor(const TGraphPlot& graph, const char* suffix) {
-    QString name = graph.Caption.trimmed();
-    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("-"));
-    if (name.isEmpty())
-        name = QStringLiteral("Graph");
-    return name + QLatin1String(suffix);
-}
 
 } // namespace
 
@@ -95,11 +72,15 @@ TPlotForm* TPlotForm::create(TGraphPlot& graph, ProgramGraphs* results, QWidget*
         return nullptr;
     auto* form = new TPlotForm(graph, parent);
     form->rebuild();
-    if (results)
-        connect(results, &ProgramGraphs::resultsLoaded, form, [form] {
+    if (results) {
+        const auto rebuild = [form] {
             if (!form->rebuild())
                 form->closeWindow();
-        });
+        };
+        connect(results, &ProgramGraphs::resultsLoaded, form, rebuild);
+        if (results->isCombined(graph))
+            connect(results, &ProgramGraphs::combinedDiameterChanged, form, rebuild);
+    }
     return form;
 }
 
@@ -133,25 +114,6 @@ TPlotForm::TPlotForm(TGraphPlot& graph, QWidget* parent) : QWidget(parent), grap
 
 QSize TPlotForm::sizeHint() const {
     return {logicalDpiX() * 8, logicalDpiY() * 6};
-}
-
-TPageSetupDialog& TPlotForm::PageSetupDialog() {
-    // One page setup for every graph window: what the user chooses holds
-    // for the next print of any graph while the program runs.
-    static TPageSetupDialog* shared = [] {
-        auto* setup = new TPageSetupDialog;
-        setup->setOptions({TPageOption::poDefaultMinMargins, TPageOption::poThousandthsOfInches});
-        setup->setMarginLeft(1000);
-        setup->setMarginTop(1000);
-        setup->setMarginRight(1000);
-        setup->setMarginBottom(1000);
-        return setup;
-    }();
-    return *shared;
-}
-
-QPageLayout::Orientation TPlotForm::defaultOrientation() const {
-    return canvas_->width() > canvas_->height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
 TPlotForm::~TPlotForm() = default;
@@ -191,9 +153,9 @@ void TPlotForm::createMenu() {
                               {{"&Never", 0},
                                {"Every &Increment", 1},
                                {"Every &2 Increments", 2},
-                               {"Every &3 Incrments", 3},
+                               {"Every &3 Increments", 3},
                                {"Every &5 Increments", 5},
-                               {"Every &10 Incements", 10}},
+                               {"Every &10 Increments", 10}},
                               menu_.markerItems, &TPlotForm::setMarkers);
     markerGroup_ = new QActionGroup(this);
     markerGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -482,133 +444,6 @@ void TPlotForm::editActiveCurves() {
     rebuildLegend();
     legendBox_->setVisible(graph_->ShowLegend && graph_->curveCount() > 0 && !legend_.empty());
     relayout(false);
-}
-
-GraphPage TPlotForm::currentPage() const {
-    GraphPage page;
-    page.graph = graph_;
-    page.ranges = view_->current();
-    page.legend = legend_;
-    page.showLegend = graph_->ShowLegend;
-    page.legendPlace = legendPlaceNow();
-    const TPageSetupDialog& setup = PageSetupDialog();
-    page.margins = {setup.MarginLeft(), setup.MarginTop(), setup.MarginRight(),
-                    setup.MarginBottom()};
-    return page;
-}
-
-QPrinter& TPlotForm::printer() {
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-void TPlotForm::print() {
-    if (plotDialogs().printerInstalled())
-        printOnPrinter();
-    else
-        printToPdfFile();
-    repaintGraph();
-}
-
-void TPlotForm::printOnPrinter() {
-    QPrinter& target = printer();
-    TPageSetupDialog& setup = PageSetupDialog();
-    if (const std::optional<QPageSize> paper = setup.Paper())
-        target.setPageSize(*paper);
-    target.setPageOrientation(setup.Orientation().value_or(defaultOrientation()));
-    QPrintDialog dialog(&target, this);
-    if (plotDialogs().exec(dialog) != QDialog::Accepted)
-        return;
-    target.setDocName(graph_->Caption);
-    target.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&target)) {
-        platform::messageBoxes().information(printingFailed);
-        return;
-    }
-    const int dpi = target.resolution();
-    QPageLayout page = target.pageLayout();
-    page.setUnits(QPageLayout::Point);
-    const QMarginsF least = page.minimumMargins();
-    const auto pixels = [dpi](double points) { return int(std::ceil(points * dpi / 72)); };
-    paintGraphPage(painter, currentPage(), page.fullRectPixels(dpi).size(), dpi,
-                   QMargins(pixels(least.left()), pixels(least.top()), pixels(least.right()),
-                            pixels(least.bottom())));
-    if (!painter.end())
-        platform::messageBoxes().information(printingFailed);
-}
-
-void TPlotForm::printToPdfFile() {
-    platform::SaveFileRequest request;
-    request.title = QStringLiteral("Print to PDF File");
-    request.filters = QStringList{QStringLiteral("PDF document (*.pdf)")};
-    request.fileName = fileNameFor(*graph_, ".pdf");
-    request.defaultSuffix = QStringLiteral("pdf");
-    const std::optional<QString> file = platform::fileDialogs().saveFileName(request);
-    if (!file)
-        return;
-    TPageSetupDialog& setup = PageSetupDialog();
-    const QByteArray pdf = graphPdf(currentPage(), setup.Paper().value_or(localePaper()),
-                                    setup.Orientation().value_or(defaultOrientation()));
-    if (pdf.isEmpty()) {
-        platform::messageBoxes().information(printingFailed);
-        return;
-    }
-    try {
-        project::writeFileSafely(*file, pdf);
-    } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
-    }
-}
-
-void TPlotForm::pageSetup() {
-    PageSetupDialog().Execute(printer(), this, defaultOrientation());
-}
-
-std::optional<QImage> TPlotForm::drawnPicture() {
-    TdlgFormat dialog(this);
-    const int result = plotDialogs().exec(dialog);
-    if (result == TdlgFormat::Aborted) {
-        platform::messageBoxes().information(notEnoughMemory);
-        return std::nullopt;
-    }
-    if (result != QDialog::Accepted || dialog.bitmap().isNull())
-        return std::nullopt;
-    QImage image = dialog.bitmap();
-    const GraphPage page = currentPage();
-    paintGraphImage(image, *graph_, page.ranges,
-                    page.showLegend ? legend_ : std::vector<LegendEntry>{}, page.legendPlace);
-    return image;
-}
-
-void TPlotForm::saveToDisk() {
-    platform::SaveFileRequest request;
-    request.title = QStringLiteral("Save To Disk");
-    request.filters =
-        QStringList{QStringLiteral("PNG picture (*.png)"), QStringLiteral("Bitmap (*.bmp)")};
-    request.fileName = fileNameFor(*graph_, ".png");
-    request.defaultSuffix = QStringLiteral("png");
-    const std::optional<QString> file = platform::fileDialogs().saveFileName(request);
-    if (!file)
-        return;
-    const std::optional<QImage> image = drawnPicture();
-    if (!image)
-        return;
-    const bool bitmap =
-        QFileInfo(*file).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    try {
-        project::writeFileSafely(
-            *file, [&](QIODevice& device) { return image->save(&device, bitmap ? "BMP" : "PNG"); });
-    } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
-    }
-}
-
-void TPlotForm::copyToClipboard() {
-    const std::optional<QImage> image = drawnPicture();
-    if (image)
-        QGuiApplication::clipboard()->setImage(*image);
 }
 
 } // namespace veska::graphs

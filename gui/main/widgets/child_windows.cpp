@@ -98,10 +98,11 @@ void ChildWindows::closeAll() {
     area_->closeAllSubWindows();
 }
 
-void ChildWindows::commitActive() {
+bool ChildWindows::commitActive() {
     if (QMdiSubWindow* window = area_->currentSubWindow())
         if (auto* committing = dynamic_cast<CommittingWindow*>(window->widget()))
-            committing->commitEdits();
+            return committing->commitEdits();
+    return true;
 }
 
 } // namespace veska

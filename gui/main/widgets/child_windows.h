@@ -76,8 +76,9 @@ class ChildWindows : public QObject {
     // The child windows, the topmost first.
     QList<QMdiSubWindow*> windows() const;
     void closeAll();
-    // The active child window stores its pending edits (CommittingWindow).
-    void commitActive();
+    // The active child window stores its pending edits (CommittingWindow);
+    // false when it refused one (it tells the user which).
+    bool commitActive();
 
   private:
     QMdiSubWindow* create(ChildWindow kind);

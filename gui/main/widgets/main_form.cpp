@@ -2,13 +2,17 @@
 
 #include "document/settings_names.h"
 #include "main/widgets/program_windows.h"
+#include "main/widgets/result_windows.h"
+#include "platform/failure_display.h"
 #include "platform/settings_store.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
@@ -40,7 +44,8 @@ QString titleWithMarker(QString caption) {
 
 TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), area_(new QMdiArea(this)),
-      children_(new ChildWindows(*area_, document_)), arguments_(arguments) {
+      children_(new ChildWindows(*area_, document_)),
+      resultWindows_(new ResultWindows(document_, *children_)), arguments_(arguments) {
     setObjectName(QStringLiteral("MainForm"));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -49,6 +54,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
     document_.ReadSettingsAtCreation();
 
     createFileMenu();
+    createEditMenu();
     createDataMenu();
     createComputationMenu();
     createGraphicsMenu();
@@ -67,26 +73,40 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
             &QWidget::setWindowModified);
     connect(&document_, &document::ProjectDocument::resultsChanged, this,
             &TMainForm::updateResultButtons);
+    // A new project, or a run, also change what the graph items say.
+    connect(&document_, &document::ProjectDocument::projectReplaced, this,
+            &TMainForm::updateResultButtons);
     connect(&document_, &document::ProjectDocument::recentFilesChanged, this,
             &TMainForm::updateRecentFiles);
 
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && now->window() == this && qobject_cast<QMenuBar*>(now) == nullptr)
+            editFocus_ = now;
+    });
+
     registerProgramWindows(*this);
     updateCaption();
-    updateResultButtons(false);
+    updateResultButtons();
     updateRecentFiles();
     updateGraphicsMenu();
     restoreWindowGeometry();
 }
 
 TMainForm::~TMainForm() {
+    // The focus moves while the windows go, after the members are gone.
+    disconnect(focusWatch_);
     // Child windows refer to the document; they go first.
     delete area_;
 }
 
 void TMainForm::onCommand(QAction* action, std::function<void()> command) {
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] {
-        document_.CommitActiveChild();
-        command();
+        // A refused entry stops every command: it would run on the value
+        // stored before, which the window no longer shows.
+        platform::showingFailures([&] {
+            if (children_->commitActive())
+                command();
+        });
     });
 }
 
@@ -96,7 +116,7 @@ void TMainForm::showEvent(QShowEvent* event) {
         return;
     shown_ = true;
     document_.ReadSettingsAtFirstShow();
-    document_.StartWith(arguments_);
+    platform::showingFailures([&] { document_.StartWith(arguments_); });
     updateCaption();
     // The elevation view of the start, which no "open" flag tracks.
     children_->showUntracked(ChildWindow::Elevation);
@@ -105,12 +125,16 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Ignored until the project is safe: a failure below keeps the program.
     event->ignore();
-    if (!document_.QueryClose())
-        return;
-    document_.UpdateRegistry();
-    saveWindowGeometry();
-    children_->closeAll();
-    event->accept();
+    platform::showingFailures([&] {
+        if (!children_->commitActive() || !document_.QueryClose())
+            return;
+        document_.UpdateRegistry();
+        saveWindowGeometry();
+        children_->closeAll();
+        if (help_)
+            help_->close();
+        event->accept();
+    });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
@@ -123,18 +147,15 @@ void TMainForm::dropEvent(QDropEvent* event) {
     if (file.isEmpty())
         return;
     event->acceptProposedAction();
-    document_.CommitActiveChild();
-    document_.OpenDroppedFile(file);
+    platform::showingFailures([&] {
+        if (children_->commitActive())
+            document_.OpenDroppedFile(file);
+    });
 }
 
 void TMainForm::updateCaption() {
     setWindowTitle(titleWithMarker(document_.Caption()));
     setWindowModified(document_.IsModified());
-}
-
-void TMainForm::updateResultButtons(bool loaded) {
-    for (std::size_t i = 7; i < actions_.buttons.size(); ++i)
-        actions_.buttons[i]->setEnabled(loaded);
 }
 
 void TMainForm::restoreWindowGeometry() {

@@ -2,8 +2,11 @@
 
 #include "document/project_document.h"
 #include "main/widgets/child_windows.h"
+#include "main/widgets/edit_target.h"
+#include "main/widgets/help_window.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 
@@ -13,6 +16,8 @@ class QMenu;
 class QToolBar;
 
 namespace veska {
+
+class ResultWindows;
 
 // The program's main window: the document area with the child windows,
 // the menus, the tool bar, the caption, dropped files, and the start and
@@ -34,6 +39,14 @@ class TMainForm : public QMainWindow {
         QAction* recentSeparator = nullptr; // above "E&xit"
         QAction* exit = nullptr;
 
+        QMenu* edit = nullptr;
+        QAction* undo = nullptr;
+        QAction* redo = nullptr;
+        QAction* cut = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+        QAction* selectAll = nullptr;
+
         QMenu* data = nullptr;
         QAction* title = nullptr;
         QMenu* units = nullptr;
@@ -53,6 +66,7 @@ class TMainForm : public QMainWindow {
 
         QMenu* computation = nullptr;
         QAction* runAnalysis = nullptr;
+        QAction* showResults = nullptr;
         QAction* editInput = nullptr;
         QAction* editRunNotes = nullptr;
         QAction* editOutput = nullptr;
@@ -88,8 +102,15 @@ class TMainForm : public QMainWindow {
 
     document::ProjectDocument& Document() { return document_; }
     ChildWindows& Children() { return *children_; }
+    // The Results window and the report viewers.
+    ResultWindows& Results() { return *resultWindows_; }
     QMdiArea& MdiArea() { return *area_; }
     const Actions& actions() const { return actions_; }
+    // Shows the user's manual in the help window at a page, and at its
+    // heading with `anchor` when one is given.
+    void showHelp(const QString& file, const QString& anchor = {});
+    // The help window once it was opened.
+    HelpWindow* helpWindow() const { return help_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +125,7 @@ class TMainForm : public QMainWindow {
     QMenu* addCommittingMenu(const QString& title);
 
     void createFileMenu();
+    void createEditMenu();
     void createDataMenu();
     void createComputationMenu();
     void createGraphicsMenu();
@@ -113,23 +135,35 @@ class TMainForm : public QMainWindow {
 
     // Drop-down rules of the menus.
     void updateRecentFiles();
+    void updateEditMenu();
     void updateDataMenu();
     void updateComputationMenu();
     void updateGraphicsMenu();
+    void showItemReason(QAction* item);
     void updateWindowMenu();
 
+    // What the Edit menu acts on now.
+    EditTarget editTarget() const;
     void specifyDesignControl(int control);
     void arrangeIcons();
     void updateCaption();
-    void updateResultButtons(bool loaded);
+    void updateResultButtons();
     void restoreWindowGeometry();
     void saveWindowGeometry();
 
     document::ProjectDocument document_;
     QMdiArea* area_;
     ChildWindows* children_;
+    ResultWindows* resultWindows_;
     Actions actions_;
     QStringList arguments_;
+    QPointer<HelpWindow> help_;
+    // The widget of this window that last had the keyboard focus; the menu
+    // bar takes it while its menus are open from the keyboard.
+    QPointer<QWidget> editFocus_;
+    QMetaObject::Connection focusWatch_;
+    // What the items of the Edit menu act on while it is open.
+    EditTarget menuTarget_;
     bool shown_ = false;
 };
 

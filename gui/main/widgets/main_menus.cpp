@@ -1,12 +1,22 @@
 #include "main/widgets/main_form.h"
 
+#include "document/graph_availability.h"
+#include "document/manual.h"
+#include "main/widgets/help_window.h"
+#include "main/widgets/result_windows.h"
+#include "platform/failure_display.h"
+#include "platform/manual_location.h"
+#include "platform/message_box.h"
 #include "project/program_data.h"
+#include "tables/widgets/table_form.h"
 
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 // The menus of the main window and their drop-down rules.
 namespace veska {
@@ -32,7 +42,14 @@ QAction* radioItem(QMenu* menu, QActionGroup* group, const QString& text) {
 
 QMenu* TMainForm::addCommittingMenu(const QString& title) {
     QMenu* menu = menuBar()->addMenu(title);
-    connect(menu, &QMenu::aboutToShow, &document_, &document::ProjectDocument::CommitActiveChild);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        // A refused entry keeps the menu from dropping down: the user is
+        // told, back in the entry, that it waits to be corrected.
+        bool stored = false;
+        platform::showingFailures([&] { stored = children_->commitActive(); });
+        if (!stored)
+            QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+    });
     return menu;
 }
 
@@ -74,6 +91,51 @@ void TMainForm::updateRecentFiles() {
             item->setText(plainText(document::RecentFiles::menuText(k, recent.entry(k), folder)));
     }
     actions_.recentSeparator->setVisible(recent.count() > 0);
+}
+
+void TMainForm::createEditMenu() {
+    // The keys belong to the field or table in use, which handle them also in
+    // windows of their own; the menu shows them beside its items without
+    // claiming them, so no key is taken twice.
+    const auto item = [this](const QString& text, QKeySequence::StandardKey key,
+                             EditTarget::Command command) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        QAction* action = actions_.edit->addAction(text + u'\t' + shortcut);
+        connect(action, &QAction::triggered, this, [this, command] { menuTarget_.run(command); });
+        return action;
+    };
+    using Command = EditTarget::Command;
+    Actions& a = actions_;
+    a.edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    a.undo = item(QStringLiteral("&Undo"), QKeySequence::Undo, Command::Undo);
+    a.redo = item(QStringLiteral("&Redo"), QKeySequence::Redo, Command::Redo);
+    a.edit->addSeparator();
+    a.cut = item(QStringLiteral("Cu&t"), QKeySequence::Cut, Command::Cut);
+    a.copy = item(QStringLiteral("&Copy"), QKeySequence::Copy, Command::Copy);
+    a.paste = item(QStringLiteral("&Paste"), QKeySequence::Paste, Command::Paste);
+    a.edit->addSeparator();
+    a.selectAll = item(QStringLiteral("Select &All"), QKeySequence::SelectAll, Command::SelectAll);
+    connect(a.edit, &QMenu::aboutToShow, this, &TMainForm::updateEditMenu);
+    updateEditMenu();
+}
+
+EditTarget TMainForm::editTarget() const {
+    QMdiSubWindow* active = area_->activeSubWindow();
+    return EditTarget::of(editFocus_,
+                          active ? qobject_cast<TTableForm*>(active->widget()) : nullptr);
+}
+
+void TMainForm::updateEditMenu() {
+    using Command = EditTarget::Command;
+    // Taken as the menu opens, before the menu bar takes the focus.
+    menuTarget_ = editTarget();
+    const EditTarget& target = menuTarget_;
+    actions_.undo->setEnabled(target.applies(Command::Undo));
+    actions_.redo->setEnabled(target.applies(Command::Redo));
+    actions_.cut->setEnabled(target.applies(Command::Cut));
+    actions_.copy->setEnabled(target.applies(Command::Copy));
+    actions_.paste->setEnabled(target.applies(Command::Paste));
+    actions_.selectAll->setEnabled(target.applies(Command::SelectAll));
 }
 
 void TMainForm::createDataMenu() {
@@ -152,7 +214,12 @@ void TMainForm::createComputationMenu() {
     Actions& a = actions_;
     a.computation = addCommittingMenu(QStringLiteral("&Computation"));
     a.runAnalysis = a.computation->addAction(QStringLiteral("&Run Analysis"));
+    a.runAnalysis->setShortcut(QKeySequence(Qt::Key_F5));
+    a.runAnalysis->setStatusTip(
+        QStringLiteral("Saves the project and runs the analysis; the Results window follows"));
     onCommand(a.runAnalysis, [this] { document_.RunAnalysis(); });
+    a.showResults = a.computation->addAction(QStringLiteral("Show Re&sults"));
+    onCommand(a.showResults, [this] { resultWindows_->showResults(); });
     a.editInput = a.computation->addAction(QStringLiteral("Edit I&nput Text"));
     onCommand(a.editInput, [this] { document_.EditInputText(); });
     a.editRunNotes = a.computation->addAction(QStringLiteral("Edit &Processor-Run Notes"));
@@ -161,13 +228,31 @@ void TMainForm::createComputationMenu() {
     onCommand(a.editOutput, [this] { document_.EditOutputText(); });
     a.viewElevation = a.computation->addAction(QStringLiteral("&View Shaft Elevation"));
     onCommand(a.viewElevation, [this] { children_->show(ChildWindow::Elevation); });
+    a.computation->setToolTipsVisible(true);
     connect(a.computation, &QMenu::aboutToShow, this, &TMainForm::updateComputationMenu);
+    connect(a.computation, &QMenu::hovered, this, &TMainForm::showItemReason);
 }
 
 void TMainForm::updateComputationMenu() {
-    actions_.editInput->setEnabled(document_.InputTextExists());
-    actions_.editRunNotes->setEnabled(document_.RunNotesExist());
-    actions_.editOutput->setEnabled(document_.OutputTextExists());
+    const auto offer = [](QAction* item, bool available, const QString& reason) {
+        item->setEnabled(available);
+        item->setToolTip(available ? QString(item->text()).remove(u'&') : reason);
+        item->setStatusTip(available ? QString() : reason);
+    };
+    offer(actions_.editInput, document_.InputTextExists(),
+          QStringLiteral("The project has not been saved yet."));
+    offer(actions_.editRunNotes, document_.RunNotesExist(),
+          QStringLiteral("No run notes yet: run the analysis first (F5)."));
+    offer(actions_.editOutput, document_.OutputTextExists(),
+          QStringLiteral("No report yet: run the analysis first (F5)."));
+    offer(actions_.showResults, document_.OutputTextExists(),
+          QStringLiteral("No results yet: run the analysis first (F5)."));
+}
+
+void TMainForm::showItemReason(QAction* item) {
+    // A disabled item tells why in the status bar while the mouse is on it.
+    if (item != nullptr && !item->isEnabled() && !item->statusTip().isEmpty())
+        statusBar()->showMessage(item->statusTip());
 }
 
 void TMainForm::createGraphicsMenu() {
@@ -180,6 +265,7 @@ void TMainForm::createGraphicsMenu() {
         "Axial Load vs Settlement (lower bound)", "Combined Plots of Load vs Settlement"};
     Actions& a = actions_;
     a.graphics = menuBar()->addMenu(QStringLiteral("&Graphics"));
+    a.graphics->setToolTipsVisible(true);
     const auto plots = document_.Graphs().all();
     for (std::size_t i = 0; i < plots.size(); ++i) {
         QAction* item = a.graphics->addAction(QString::fromLatin1(captions[i]));
@@ -190,17 +276,23 @@ void TMainForm::createGraphicsMenu() {
             a.graphicsSeparators.append(a.graphics->addSeparator());
     }
     connect(a.graphics, &QMenu::aboutToShow, this, &TMainForm::updateGraphicsMenu);
+    connect(a.graphics, &QMenu::hovered, this, &TMainForm::showItemReason);
 }
 
 void TMainForm::updateGraphicsMenu() {
     const bool available = document_.GraphicsAvailable();
-    for (QAction* item : actions_.graphs)
-        item->setEnabled(available);
     for (QAction* separator : actions_.graphicsSeparators)
         separator->setEnabled(available);
-    if (!document_.SettlementBoundsAvailable())
-        for (std::size_t i = 9; i < actions_.graphs.size(); ++i)
-            actions_.graphs[i]->setEnabled(false);
+    const auto plots = document_.Graphs().all();
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        QAction* item = actions_.graphs[i];
+        // Every item when results are loaded, but the settlement bounds only
+        // when the results have them; a disabled item says why.
+        const QString reason = document::graphUnavailableReason(document_, *plots[i]);
+        item->setEnabled(reason.isEmpty());
+        item->setToolTip(reason.isEmpty() ? QString(item->text()).remove(u'&') : reason);
+        item->setStatusTip(reason);
+    }
 }
 
 void TMainForm::createWindowMenu() {
@@ -264,18 +356,42 @@ void TMainForm::createHelpMenu() {
     Actions& a = actions_;
     a.help = addCommittingMenu(QStringLiteral("&Help"));
     a.contents = a.help->addAction(QStringLiteral("&Contents"));
-    onCommand(a.contents, [this] { document_.OpenHelpFile(QStringLiteral("Veska_2012.chm")); });
+    a.contents->setShortcut(QKeySequence::HelpContents);
+    onCommand(a.contents, [this] { showHelp(document::Manual::contentsFile); });
     a.usersManual = a.help->addAction(QStringLiteral("&User's Manual"));
-    onCommand(a.usersManual,
-              [this] { document_.OpenHelpFile(QStringLiteral("Veska 2012 Users Manual.pdf")); });
+    onCommand(a.usersManual, [this] { showHelp(QStringLiteral("getting-started.md")); });
     a.technicalManual = a.help->addAction(QStringLiteral("&Technical Manual"));
-    onCommand(a.technicalManual,
-              [this] { document_.OpenHelpFile(QStringLiteral("VeskaTechnicalManual.bat")); });
+    onCommand(a.technicalManual, [this] { showHelp(QStringLiteral("technical.md")); });
     a.help->addSeparator();
     a.about = a.help->addAction(QStringLiteral("&About..."));
     onCommand(a.about, [this] { children_->showAboutBox(this); });
-    a.checkForUpdates = a.help->addAction(QStringLiteral("&Check for Updates"));
+    a.checkForUpdates = a.help->addAction(QStringLiteral("Check for U&pdates"));
     onCommand(a.checkForUpdates, [this] { document_.CheckForUpdates(); });
+}
+
+void TMainForm::showHelp(const QString& file, const QString& anchor) {
+    if (!help_) {
+        const QString folder = platform::findManualFolder(QCoreApplication::applicationDirPath());
+        std::optional<document::Manual> manual =
+            folder.isEmpty() ? std::nullopt : document::Manual::read(folder);
+        if (!manual) {
+            platform::messageBoxes().error(
+                QStringLiteral("The user's manual is missing: it is neither installed beside "
+                               "the program (%1) nor built into it.")
+                    .arg(QCoreApplication::applicationDirPath()));
+            return;
+        }
+        help_ = new HelpWindow(std::move(*manual), this);
+    }
+    if (help_->isMinimized())
+        help_->showNormal();
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    if (help_->manual().page(file) == nullptr)
+        help_->showPage(document::Manual::contentsFile);
+    else
+        help_->showPage(file, anchor);
 }
 
 } // namespace veska

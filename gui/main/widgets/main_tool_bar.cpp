@@ -1,5 +1,7 @@
 #include "main/widgets/main_form.h"
 
+#include "document/graph_availability.h"
+
 #include <QIcon>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,7 +26,7 @@ void TMainForm::createToolBar() {
         {"New File", "new_file", [this] { document_.New(); }},
         {"Open File", "open_file", [this] { document_.Open(); }},
         {"Save File", "save_file", [this] { document_.Save(); }},
-        {"Run Data File", "run_analysis", [this] { document_.RunAnalysis(); }},
+        {"Run Analysis (F5)", "run_analysis", [this] { document_.RunAnalysis(); }},
         {"Soil layer Data", "soil_layers", [this] { document_.Tables().D().ShowWindow(); }},
         {"View Output", "view_output", [this] { document_.EditOutputText(); }},
         {"View Soil Profile", "soil_profile", [this] { children_->show(ChildWindow::Elevation); }},
@@ -53,6 +55,20 @@ void TMainForm::createToolBar() {
         if (QWidget* widget = bar->widgetForAction(action))
             widget->setFixedSize(25, 25);
         actions_.buttons[i++] = action;
+    }
+}
+
+void TMainForm::updateResultButtons() {
+    // The three graph buttons follow the loaded results; disabled, their
+    // tip says why.
+    const bool loaded = document_.ResultsLoaded();
+    const QString reason = document::resultsUnavailableReason(document_);
+    for (std::size_t i = 7; i < actions_.buttons.size(); ++i) {
+        QAction* button = actions_.buttons[i];
+        button->setEnabled(loaded);
+        button->setToolTip(loaded || reason.isEmpty() ? button->text()
+                                                      : button->text() + u'\n' + reason);
+        button->setStatusTip(loaded ? button->text() : reason);
     }
 }
 

@@ -8,8 +8,10 @@ namespace veska {
 class CommittingWindow {
   public:
     virtual ~CommittingWindow() = default;
-    // Stores the pending edits into the project, as on deactivation.
-    virtual void commitEdits() = 0;
+    // Stores the pending edits into the project, as on deactivation. False
+    // when an entry is refused: the window has told the user which one and
+    // keeps it, and the command does not run.
+    virtual bool commitEdits() = 0;
 };
 
 } // namespace veska

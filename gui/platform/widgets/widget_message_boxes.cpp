@@ -5,19 +5,18 @@
 
 namespace veska::platform {
 
-void WidgetMessageBoxes::information(const QString& text) {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
-                             shownText(text));
-}
-
-void WidgetMessageBoxes::error(const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationName(),
-                          shownText(text));
+void WidgetMessageBoxes::message(Severity severity, const QString& text) {
+    QMessageBox box(severity == Severity::Error     ? QMessageBox::Critical
+                    : severity == Severity::Warning ? QMessageBox::Warning
+                                                    : QMessageBox::Information,
+                    messageBoxTitle, shownText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
 }
 
 MessageBoxes::Answer WidgetMessageBoxes::confirm(const QString& text) {
     const auto button = QMessageBox::question(
-        QApplication::activeWindow(), QApplication::applicationName(), shownText(text),
+        QApplication::activeWindow(), messageBoxTitle, shownText(text),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     return button == QMessageBox::Yes  ? Answer::Yes
            : button == QMessageBox::No ? Answer::No

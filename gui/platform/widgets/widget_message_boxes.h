@@ -5,11 +5,10 @@
 namespace veska::platform {
 
 // Shows real message boxes over the active window, titled with the
-// application's name.
+// program's name.
 class WidgetMessageBoxes : public MessageBoxes {
   public:
-    void information(const QString& text) override;
-    void error(const QString& text) override;
+    void message(Severity severity, const QString& text) override;
     Answer confirm(const QString& text) override;
 };
 

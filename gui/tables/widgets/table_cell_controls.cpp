@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -33,6 +34,24 @@ class FocusReportingComboBox : public QComboBox {
         QComboBox::focusInEvent(event);
         if (onFocusIn)
             onFocusIn();
+    }
+};
+
+// A button that Enter presses as well as Space: the focus reaches it by Tab
+// from cell to cell.
+class EnterPressedButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
     }
 };
 
@@ -90,7 +109,7 @@ int CellComboBox::currentIndex() const {
 }
 
 CellButton::CellButton(QWidget* parent) {
-    widget_ = new QPushButton(parent);
+    widget_ = new EnterPressedButton(parent);
     widget_->setProperty(cellControlProperty, true);
     widget_->setAutoDefault(false);
     widget_->hide();

@@ -3,19 +3,16 @@
 #include "platform/widgets/committing_window.h"
 #include "tables/table_window_interface.h"
 #include "tables/table_window_sizing.h"
+#include "tables/widgets/table_window_host.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
-class QEventLoop;
 class QLabel;
-class QMdiSubWindow;
 class QPushButton;
-class QTimer;
 class QUndoStack;
 
 namespace veska {
@@ -24,8 +21,12 @@ namespace tables {
 class TColumn;
 class TGridTable;
 class TableEdits;
+class TableItemModel;
+struct CellSpot;
+struct GridCells;
 } // namespace tables
 
+class RefusalNotice;
 class TableGrid;
 class TableWindowProxy;
 
@@ -39,6 +40,8 @@ class TableWindowProxy;
 //
 // The window belongs to its table through a TableWindowProxy; the user's
 // close detaches it from the table, which lets the proxy end the window.
+// Where it stands and how its frame is sized is its TableWindowHost's; its
+// entries, commands and keys are in table_form_entries.cpp.
 class TTableForm : public QWidget,
                    public tables::TableWindow,
                    public tables::TableControlParent,
@@ -47,12 +50,7 @@ class TTableForm : public QWidget,
 
   public:
     // Where the windows of tables stand.
-    struct Host {
-        // Puts a modeless window into the main window's document area.
-        std::function<QMdiSubWindow*(QWidget*)> addChildWindow;
-        // The window over which a modal window stands.
-        std::function<QWidget*()> dialogParent;
-    };
+    using Host = TableWindowHost::Places;
 
     // The window of `table` as the table keeps it (the factory of the
     // table registry).
@@ -77,8 +75,10 @@ class TTableForm : public QWidget,
     std::unique_ptr<tables::TableComboBox> createComboBox() override;
     std::unique_ptr<tables::TableButton> createButton() override;
 
-    // CommittingWindow: what deactivating the window does.
-    void commitEdits() override;
+    // CommittingWindow: a command of the main window stores the current
+    // entry first; a refused one stops the command, and its message names
+    // the cell.
+    bool commitEdits() override;
 
     // Fills the grid from the table and lays the window out.
     void Refresh();
@@ -101,7 +101,7 @@ class TTableForm : public QWidget,
     // The columns and rows the grid shows.
     tables::GridView View() const;
     // The window's frame: its child window in the document area, or itself.
-    QWidget* Frame() const;
+    QWidget* Frame() const { return host_->frame(); }
 
     // Copies the selected cells as tab-separated text.
     void copyCells();
@@ -121,26 +121,16 @@ class TTableForm : public QWidget,
   protected:
     QSize sizeHint() const override;
     void closeEvent(QCloseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
-    // Tab goes round the row buttons, the grid and the lists and buttons
-    // over the cells in view.
+    // Tab and Shift+Tab go from cell to cell along the rows, the lists and
+    // buttons over cells included, and past the table's ends to the row
+    // buttons.
     bool focusNextPrevChild(bool next) override;
 
   private:
-    struct Refusal {
-        int row;
-        int column;
-        QString text;
-        bool operator==(const Refusal&) const = default;
-    };
-
     void FormShow();
     // Runs FormShow when the window is shown for the first time.
     bool firstShow();
     void bringToFront();
-    void attachSubWindow(QMdiSubWindow* window);
     // The table let go of the window (the proxy ends).
     void tableLetGo();
     // The user closes the window: the table lets go of it.
@@ -150,39 +140,49 @@ class TTableForm : public QWidget,
     void layOut();
     void placeControls();
     void applyClientSize();
-    QSize frameExtent() const;
     tables::WindowMeasures measures() const;
     void setView(const tables::GridView& view);
 
-    void cellChanged(int column, int row);
-    void fillCells();
+    tables::TableItemModel& model() const;
+    // The cells of the grid, which take typing or have controls.
+    tables::GridCells cells() const;
+    tables::CellSpot current() const;
+    // Escape: the current cell shows its stored value again.
+    void revertCurrentCell();
     void keepCurrentCell(int row, int column);
     bool maySelect(const QModelIndex& next);
-    bool storeCurrentCell();
+    // Stores the entry of the current cell; a refusal is told with `place`
+    // before its message.
+    bool storeCurrentCell(const QString& place = {});
     bool storeText(int row, int column, const QString& text, const QString& place = {});
-    void refuse(int row, int column, const QString& text, const QString& message, bool error);
+    void refuse(const QString& message, bool error);
     void enterPressed();
     void moveCurrentTo(int row, int column);
+    // Tab or Shift+Tab from the cell `from`; false when it leads out of the
+    // grid.
+    bool tabFrom(tables::CellSpot from, bool next);
+    // The cell of the list or button `widget`, invalid when it is none.
+    tables::CellSpot controlCell(const QWidget* widget) const;
+    // The list or button over a cell, brought into view; nullptr when none.
+    QWidget* controlAt(tables::CellSpot cell);
     void focusMoved(QWidget* old, QWidget* now);
     bool insideGrid(const QWidget* widget) const;
-    void subWindowActivated(QMdiSubWindow* window);
     void scrolled();
-    // The child window's frame was dragged: it takes the snapped size.
-    void snapDraggedFrame();
 
     void addRow();
     void insertRow();
     void deleteRow();
     // The data row of the current cell, or a failure when there is none.
     int currentDataRow() const;
-    void runCommand(const std::function<void()>& command);
+    // Runs a command of the window; one that changes the table first stores
+    // the current entry and does not run when it is refused.
+    void runCommand(const std::function<void()>& command, bool storeFirst = true);
     void applyStep(bool forward);
     void routeEdit(const QString& text, const std::function<void()>& change);
-    QString columnName(int column) const;
 
     QPointer<tables::TGridTable> table_;
     bool modal_;
-    Host host_;
+    TableWindowHost* host_;
     TableWindowProxy* proxy_ = nullptr; // valid while the table holds the window
     bool heldByTable_ = false;
     bool attached_ = false;
@@ -197,10 +197,6 @@ class TTableForm : public QWidget,
     QAction* undoAction_;
     QAction* redoAction_;
     std::unique_ptr<tables::TableEdits> edits_;
-    QPointer<QMdiSubWindow> subWindow_;
-    QMetaObject::Connection activation_;
-    const QObject* filteredFrame_ = nullptr;
-    QEventLoop* loop_ = nullptr;
 
     int margin_;
     int rowHeight_;
@@ -214,17 +210,7 @@ class TTableForm : public QWidget,
     bool layingOut_ = false;
     bool layoutAgain_ = false;
     bool committing_ = false;
-    bool active_ = false;
-    std::optional<Refusal> lastRefusal_;
-
-    // Dragging the frame of the child window.
-    bool dragging_ = false;
-    bool snapping_ = false;
-    bool snapPending_ = false;
-    QRect dragStart_;
-    // A top-level window settles after the window system resized it.
-    QTimer* settle_;
-    QRect settledGeometry_;
+    RefusalNotice* notice_;
 };
 
 } // namespace veska

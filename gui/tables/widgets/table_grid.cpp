@@ -1,7 +1,7 @@
 #include "tables/widgets/table_grid.h"
 
 #include "tables/cell_block.h"
-#include "tables/widgets/table_grid_model.h"
+#include "tables/table_item_model.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,7 +101,7 @@ class GridHeader : public QHeaderView {
         }
         const QStringList lines =
             model()
-                ->headerData(logicalIndex, Qt::Horizontal, TableGridModel::captionLinesRole)
+                ->headerData(logicalIndex, Qt::Horizontal, tables::TableItemModel::captionLinesRole)
                 .toStringList();
         paintCaptionCell(painter, rect, lines, grid_->headerRows(), grid_->gridRowHeight(), this);
     }
@@ -143,6 +143,20 @@ class CellDelegate : public QStyledItemDelegate {
         return editor;
     }
 
+    // The editor keeps its caret and selection while the cell's text stays.
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        const auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line != nullptr && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    // What the editor leaves is the cell's entry; the window stores it.
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (const auto* line = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, line->text(), tables::TableItemModel::entryRole);
+    }
+
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
@@ -163,7 +177,7 @@ class CellDelegate : public QStyledItemDelegate {
 } // namespace
 
 TableGrid::TableGrid(QWidget* parent)
-    : QTableView(parent), model_(new TableGridModel(this)),
+    : QTableView(parent), model_(new tables::TableItemModel(this)),
       captions_(new GridHeader(Qt::Horizontal, this)), labels_(new GridHeader(Qt::Vertical, this)) {
     setHorizontalHeader(captions_);
     setVerticalHeader(labels_);
@@ -174,8 +188,11 @@ TableGrid::TableGrid(QWidget* parent)
     setItemDelegate(new CellDelegate(this));
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // The editor opens by itself on the current cell (showEditorLater); a
+    // click on the current cell must not hold it back for a double click's
+    // time, in which typed keys would be lost.
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -227,12 +244,13 @@ QString TableGrid::currentText() const {
     return model_->cellText(current.row(), current.column());
 }
 
-void TableGrid::showText(int row, int column, const QString& text) {
-    model_->setCellText(row, column, text);
+void TableGrid::refreshEditor() {
     const QModelIndex current = currentIndex();
-    if (current.row() != row || current.column() != column)
+    QLineEdit* editor = currentEditor();
+    if (editor == nullptr)
         return;
-    if (QLineEdit* editor = currentEditor(); editor != nullptr && editor->text() != text) {
+    const QString text = model_->cellText(current.row(), current.column());
+    if (editor->text() != text) {
         editor->setText(text);
         editor->selectAll();
     }
@@ -354,7 +372,7 @@ bool TableGrid::editorKey(QLineEdit* editor, QKeyEvent* event) {
     // Typing not yet stored is undone and redone in the editor; the entries
     // stored in the table otherwise.
     const QModelIndex current = currentIndex();
-    const bool typing = editor->text() != model_->cellText(current.row(), current.column());
+    const bool typing = editor->text() != model_->storedText(current.row(), current.column());
     if (event->matches(QKeySequence::Undo))
         return !(typing && editor->isUndoAvailable()) && run(onUndo);
     if (isRedo(event))
@@ -370,22 +388,39 @@ void TableGrid::currentChanged(const QModelIndex& current, const QModelIndex& pr
     const bool focused = hasGridFocus();
     QTableView::currentChanged(current, previous);
     if (focused)
-        showEditor();
+        showEditorLater();
 }
 
 void TableGrid::focusInEvent(QFocusEvent* event) {
     QTableView::focusInEvent(event);
-    showEditor();
+    showEditorLater();
 }
 
 void TableGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, hint);
-    // Escape drops the typing; the editor opens again on the cell's text.
-    if (hint == QAbstractItemDelegate::RevertModelCache)
-        QTimer::singleShot(0, this, [this] {
+    // Escape drops the typing; the editor opens again on the cell's value.
+    if (hint == QAbstractItemDelegate::RevertModelCache) {
+        if (onRevert)
+            onRevert();
+        showEditorLater();
+    }
+}
+
+void TableGrid::showEditorLater() {
+    // Opening an editor gives it the focus: never inside a focus change or a
+    // move of the current cell, whose handlers may still be running (one of
+    // them may show a message box), but once they have all returned.
+    if (editorQueued_)
+        return;
+    editorQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            editorQueued_ = false;
             if (hasFocus())
                 showEditor();
-        });
+        },
+        Qt::QueuedConnection);
 }
 
 bool TableGrid::eventFilter(QObject* object, QEvent* event) {

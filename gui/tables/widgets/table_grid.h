@@ -13,7 +13,9 @@ class QLineEdit;
 // cell (a rejected entry keeps its cell).
 namespace veska {
 
-class TableGridModel;
+namespace tables {
+class TableItemModel;
+}
 class GridHeader;
 
 class TableGrid : public QTableView {
@@ -22,7 +24,7 @@ class TableGrid : public QTableView {
   public:
     explicit TableGrid(QWidget* parent = nullptr);
 
-    TableGridModel& Model() const { return *model_; }
+    tables::TableItemModel& Model() const { return *model_; }
 
     // Height of every grid row, the header rows included; the grid line is
     // part of it.
@@ -41,12 +43,16 @@ class TableGrid : public QTableView {
     QString currentText() const;
     // The editor open on the current cell, nullptr when none.
     QLineEdit* currentEditor() const;
-    // Shows `text` in a cell and in its open editor.
-    void showText(int row, int column, const QString& text);
+    // The open editor shows what the current cell holds again (typing not
+    // stored is dropped), its text selected.
+    void refreshEditor();
     // Makes `index` current without asking the window (it moves it itself).
     void placeCurrent(const QModelIndex& index);
     // Opens the editor on the current cell unless its column takes no typing.
     void showEditor();
+    // The same once the event being handled has been handled, when the grid
+    // then has the focus.
+    void showEditorLater();
     // The grid or its editor has the focus (not a control laid over it).
     bool hasGridFocus() const;
     // The first data column and row scrolled into view.
@@ -63,6 +69,9 @@ class TableGrid : public QTableView {
     std::function<void()> onPaste;
     std::function<void()> onUndo;
     std::function<void()> onRedo;
+    // Escape dropped the typing of the editor; it opens again on what the
+    // cell shows after this.
+    std::function<void()> onRevert;
 
     // Used by the grid's selection model: whether the current cell may move.
     bool approve(const QModelIndex& next);
@@ -84,7 +93,7 @@ class TableGrid : public QTableView {
     int typedColumnFrom(int column, int step) const;
     bool severalCellsSelected() const;
 
-    TableGridModel* model_;
+    tables::TableItemModel* model_;
     GridHeader* captions_;
     GridHeader* labels_;
     QWidget* corner_ = nullptr;
@@ -94,6 +103,7 @@ class TableGrid : public QTableView {
     // A move already approved in this mouse press or key press.
     QPersistentModelIndex approved_;
     bool placing_ = false;
+    bool editorQueued_ = false;
 };
 
 } // namespace veska

@@ -1,6 +1,6 @@
 #include "units/widgets/data_edit.h"
 
-#include "platform/message_box.h"
+#include "platform/widgets/refusal_notice.h"
 #include "units/expression.h"
 #include "units/number_text.h"
 #include "units/units.h"
@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -18,9 +20,11 @@ namespace {
 
 constexpr int significantDigits = 18;
 
-// Typed over a wholly selected value, these extend it into an expression.
+// Typed over a wholly selected value, these extend it into an expression;
+// they cannot begin a number. A minus can: it replaces the selection, as any
+// other typing does, and starts a negative number.
 bool isExpressionOperator(const QString& typed) {
-    return typed.size() == 1 && QStringLiteral("+-/*^=%!").contains(typed[0]);
+    return typed.size() == 1 && QStringLiteral("+/*^=%!").contains(typed[0]);
 }
 
 QString hexText(long double value) {
@@ -39,7 +43,8 @@ QString hexText(long double value) {
 } // namespace
 
 TDataEdit::TDataEdit(QWidget* parent)
-    : QLineEdit(QStringLiteral("0"), parent), maxVal_(LDBL_MAX), minVal_(-LDBL_MAX) {}
+    : QLineEdit(QStringLiteral("0"), parent), maxVal_(LDBL_MAX), minVal_(-LDBL_MAX),
+      notice_(new RefusalNotice(this)) {}
 
 QString TDataEdit::valueText(long double value) const {
     return hex_ ? hexText(value) : units::formatGeneral(value, significantDigits);
@@ -147,20 +152,56 @@ void TDataEdit::refreshLabel() {
                             units::fieldUnitLabel(unitsString_, units_) + QStringLiteral(")"));
 }
 
-bool TDataEdit::validate() {
-    exitCheck();
+bool TDataEdit::validate(bool nameField) {
+    exitCheck(nameField);
     return valid_;
 }
 
-void TDataEdit::exitCheck() {
-    // The message box of a failed check takes the focus away once more.
-    if (checking_)
+bool TDataEdit::refusalPending() const {
+    return notice_->pending();
+}
+
+QString TDataEdit::fieldName() const {
+    QString name = editLabel_ ? editLabel_->text() : caption_;
+    // "&&" shows one "&"; a single one marks the access key.
+    name.replace(QLatin1String("&&"), QChar(0x1));
+    name.remove(u'&');
+    name.replace(QChar(0x1), u'&');
+    return name.simplified();
+}
+
+void TDataEdit::refuse(const QString& message, bool nameField, bool error) {
+    refusal_ = message;
+    refusalIsError_ = error;
+    const QString name = fieldName();
+    notice_->tell(
+        nameField && !name.isEmpty() ? name + QStringLiteral(":\r") + message : message,
+        [this] {
+            if (!isVisible())
+                return;
+            // The field's child window becomes the active one again.
+            for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget())
+                if (auto* frame = qobject_cast<QMdiSubWindow*>(w)) {
+                    if (QMdiArea* area = frame->mdiArea();
+                        area != nullptr && area->activeSubWindow() != frame)
+                        area->setActiveSubWindow(frame);
+                    break;
+                }
+            setFocus(Qt::OtherFocusReason);
+        },
+        error);
+}
+
+void TDataEdit::exitCheck(bool nameField) {
+    // A refusal not yet told stands: the entry is not checked again (the
+    // check could pass on the bound it put in the field before the user
+    // learnt why), and a command may still have it name the field.
+    if (notice_->pending()) {
+        valid_ = false;
+        if (nameField && !notice_->showing())
+            refuse(refusal_, true, refusalIsError_);
         return;
-    checking_ = true;
-    struct ClearOnReturn {
-        bool& flag;
-        ~ClearOnReturn() { flag = false; }
-    } clearChecking{checking_};
+    }
     valid_ = false;
     emit exited();
     QString message;
@@ -183,21 +224,21 @@ void TDataEdit::exitCheck() {
         message = integerOnly_ ? QStringLiteral("Entry must be a valid integer.") : error.message();
     } catch (const units::EMathError& error) {
         emit checked(false);
-        platform::messageBoxes().error(error.message());
+        refuse(error.message(), nameField, true);
         return;
     }
     emit checked(valid_);
-    if (!valid_) {
-        platform::messageBoxes().information(message);
-        if (isVisible())
-            setFocus();
-    }
+    if (!valid_)
+        refuse(message, nameField, false);
 }
 
 void TDataEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Switching to another program or opening a menu does not leave the field.
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    // Switching to another program or opening a menu (also from the keyboard,
+    // when the menu bar takes the focus) does not leave the field.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+        reason != Qt::MenuBarFocusReason)
         exitCheck();
 }
 

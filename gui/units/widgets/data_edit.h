@@ -7,6 +7,8 @@
 
 namespace veska {
 
+class RefusalNotice;
+
 // The entry field of every scalar number in the input dialogs. The user types
 // a number or an expression; leaving the field or pressing Enter evaluates it,
 // checks it against the bounds and the integer rule, and either shows the
@@ -44,9 +46,15 @@ class TDataEdit : public QLineEdit {
     bool isLoading() const { return loading_; }
 
     // Runs the exit check and tells whether it succeeded. Dialogs call it
-    // before they close.
-    bool validate();
+    // before they close; a command of the main window that the entry would
+    // stop asks for the message to name the field (its label).
+    bool validate(bool nameField = false);
     bool isValid() const { return valid_; }
+    // The message of a failed check waits to be shown or shows: the entry
+    // counts as refused, and is not checked again until it has been told.
+    bool refusalPending() const;
+    // The label's text without access keys, or the caption.
+    QString fieldName() const;
 
     // The text of `value` as the field shows it.
     QString valueText(long double value) const;
@@ -64,7 +72,10 @@ class TDataEdit : public QLineEdit {
 
   private:
     void refreshLabel();
-    void exitCheck();
+    void exitCheck(bool nameField = false);
+    // Tells the user `message` once the event being handled has been
+    // handled, with the focus back in the field.
+    void refuse(const QString& message, bool nameField, bool error);
     long double limitedToBounds(long double value) const;
     long double integerLimited(long double value) const;
     // The current value, or nothing when the text does not evaluate.
@@ -80,7 +91,9 @@ class TDataEdit : public QLineEdit {
     int units_ = 1;
     bool loading_ = false;
     bool valid_ = false;
-    bool checking_ = false;
+    RefusalNotice* notice_;
+    QString refusal_; // the message of the last failed check
+    bool refusalIsError_ = false;
 };
 
 } // namespace veska

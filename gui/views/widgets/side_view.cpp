@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -89,15 +90,21 @@ void TDlgSideView::Rebuild() {
     const std::optional<views::RunLength> found =
         document_->ResultsLoaded() ? views::runLengthFor(document_->Project(), document_->Graphs())
                                    : std::nullopt;
+    QString failure;
     try {
         model_.Build(document_->Project(), document_->Tables().D(), found);
     } catch (const tables::EListError&) {
-        platform::messageBoxes().information(listErrorText);
-        closeView();
-        return;
+        failure = listErrorText;
     } catch (const units::EMathError& fault) {
-        platform::messageBoxes().information(fault.message());
-        closeView();
+        failure = fault.message();
+    }
+    if (!failure.isNull()) {
+        // The box's event loop may close and delete this view (another
+        // view's failure, a new project): it is closed only if it is left.
+        const QPointer<TDlgSideView> alive(this);
+        platform::messageBoxes().error(failure);
+        if (alive)
+            closeView();
         return;
     }
     model_.Resize(size(), drawingInsets());
@@ -131,7 +138,10 @@ void TDlgSideView::followSubWindow() {
     area_ = window ? window->mdiArea() : nullptr;
     if (!window)
         return;
-    // The view is read again every time its child window becomes active.
+    // The view is read again every time its child window becomes active,
+    // once the activation has been handled: a profile it cannot draw shows
+    // a message box and closes the view, which must not happen while the
+    // window is being shown or activated.
     connect(window, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
@@ -146,7 +156,7 @@ void TDlgSideView::followSubWindow() {
 void TDlgSideView::changeEvent(QEvent* event) {
     // Outside a document area the view is a window of its own.
     if (event->type() == QEvent::ActivationChange && !subWindow_ && isActiveWindow())
-        Rebuild();
+        scheduleRebuild();
     QWidget::changeEvent(event);
 }
 
@@ -215,9 +225,8 @@ void TDlgSideView::printOnPrinter() {
     printer.setDocName(views::printJobTitle);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        platform::messageBoxes().information(
-            QStringLiteral("The printer \"%1\" could not start the job.")
-                .arg(printerInfo.printerName()));
+        platform::messageBoxes().error(QStringLiteral("The printer \"%1\" could not start the job.")
+                                           .arg(printerInfo.printerName()));
         return;
     }
     views::paintSideViewPage(painter, model_, QSize(printer.width(), printer.height()),
@@ -252,7 +261,7 @@ void TDlgSideView::writeChosenFile(const QString& title, const QString& filter,
     try {
         write(*chosen);
     } catch (const project::EInOutError& failure) {
-        platform::messageBoxes().information(failure.message());
+        platform::messageBoxes().error(failure.message());
     }
 }
 

@@ -196,10 +196,13 @@ TEST_F(ExportCommandTest, ResultsAreMadeAgainOnlyWhenOlderThanTheProject) {
     EXPECT_GT(QFileInfo(path("p.vkp")).lastModified(), earlier.addSecs(8));
 
     // Results whose status is not recorded (the windowed program made them,
-    // or they were changed since) are made again, so that the status the
-    // export tells is the one of the run that made them.
+    // or they were changed since) are left as they are, in a folder that may
+    // be read-only: a copy of the project run elsewhere tells their status.
     for (const bool changed : {false, true}) {
-        ASSERT_TRUE(plot.setFileTime(earlier.addSecs(9), QFileDevice::FileModificationTime));
+        // The run above replaced the file: the one at the name is set.
+        QFile newPlot(path("p.vkp"));
+        ASSERT_TRUE(newPlot.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(newPlot.setFileTime(earlier.addSecs(9), QFileDevice::FileModificationTime));
         if (changed) {
             QFile report(path("p.vko"));
             ASSERT_TRUE(report.open(QIODevice::Append));
@@ -208,8 +211,8 @@ TEST_F(ExportCommandTest, ResultsAreMadeAgainOnlyWhenOlderThanTheProject) {
             ASSERT_TRUE(QFile::remove(path("p.vks")));
         }
         ASSERT_EQ(runVeska(exportCsv, dir.path()).exitCode, 0);
-        EXPECT_GT(QFileInfo(path("p.vkp")).lastModified(), earlier.addSecs(9)) << changed;
-        EXPECT_TRUE(QFileInfo::exists(path("p.vks")));
+        EXPECT_EQ(QFileInfo(path("p.vkp")).lastModified(), earlier.addSecs(9)) << changed;
+        EXPECT_FALSE(QFileInfo::exists(path("p.vks")));
     }
 }
 
@@ -249,9 +252,13 @@ TEST_F(ExportCommandTest, RowsOfARunThatStoppedAreExportedWithItsStatus) {
         }
         reportTime = QFileInfo(path("heavy.vko")).lastModified();
     }
+    // Without the record (the windowed program made the results), a copy of
+    // the project tells the same status and the results stay.
+    ASSERT_TRUE(QFile::remove(path("heavy.vks")));
     const auto csv =
         runVeska({QStringLiteral("export"), QStringLiteral("heavy.vkd"), QStringLiteral("--csv")},
                  dir.path());
+    EXPECT_EQ(QFileInfo(path("heavy.vko")).lastModified(), reportTime);
     EXPECT_EQ(csv.exitCode, 2);
     const QList<QByteArray> rows = csv.out.trimmed().split('\n');
     ASSERT_GT(rows.size(), 1);

@@ -80,6 +80,31 @@ TEST_F(PlotCommandTest, DrawsEachOfTheTwelveGraphsByItsName) {
     EXPECT_TRUE(QFileInfo::exists(path("pier.vkp")));
 }
 
+// Diameters whose tips reach the design load in rock come before those that
+// reach it in soil: only the later blocks of the plot data hold settlement
+// bounds, and every graph is drawn, the bounds of the later diameters too;
+// the export leaves out the bounds of the diameters without them.
+TEST_F(PlotCommandTest, ResultsWhoseLaterDiametersHaveBoundsArePlottedAndExported) {
+    copyExample("mixed_tips_design_load_en.vkd", dir.path(), QStringLiteral("mixed.vkd"));
+    for (const char* name : {"settlement", "settlement-upper", "settlement-combined", "total"}) {
+        const auto run =
+            plot({QStringLiteral("mixed.vkd"), QStringLiteral("--graph"), QLatin1String(name),
+                  QStringLiteral("--out"), QStringLiteral("mixed.png"), QStringLiteral("--size"),
+                  QStringLiteral("400x300")});
+        EXPECT_EQ(run.exitCode, 0) << name << run.err.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_EQ(QImage(path("mixed.png")).size(), QSize(400, 300)) << name;
+    }
+    const auto exported =
+        runVeska({QStringLiteral("export"), QStringLiteral("mixed.vkd"), QStringLiteral("--json")},
+                 dir.path());
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.err.isEmpty()) << exported.err.toStdString();
+    // Seven diameters, three of them with a rock tip and four with bounds.
+    EXPECT_EQ(exported.out.count("\"curve\""), 7);
+    EXPECT_EQ(exported.out.count("\"upperBound\""), 4);
+}
+
 // A PDF is one page; an SVG a picture of the size asked for; a larger
 // resolution a picture of the same size with larger text.
 TEST_F(PlotCommandTest, PdfIsOnePageAndSvgAndPngHaveTheirSizes) {

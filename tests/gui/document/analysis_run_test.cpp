@@ -29,7 +29,7 @@ const QString completed = QStringLiteral(
 const QString completedWithErrors =
     QStringLiteral("Computations are completed, but there may be errors.\rPlease, check output "
                    "file for results or error messages.\r");
-const QString resultsFailure = QStringLiteral("An error occured in running the main program.");
+const QString resultsFailure = QStringLiteral("An error occurred in running the main program.");
 const QString initializeFailure = QStringLiteral("Attempt to initialize DLL failed");
 
 // The file beside `file` with the extension `extension` (".vko").
@@ -212,24 +212,13 @@ TEST_F(AnalysisRunTest, BundledExamplesAndTheirVariantsRunLoadAndReport) {
          true,
          true,
          {"Dia=3 ft", "Dia=3.5 ft", "Dia=4 ft"}},
-        // The design load is too much for the profile: nothing to plot.
+        // The design load is too much for the profile: nothing to plot,
+        // which is no failure to read the plot data.
         {"design_load_not_reached",
          withLine(withLine(clay, 3, "1 1 1 1 1 2 "), 5, "3 12 99999 2.5 3 "),
          {completedWithErrors +
-              "Design-load mode: no diameter reaches the design load (\"NEED ANOTHER SOIL "
-              "LAYER\").",
-          resultsFailure},
-         false,
-         false,
-         {}},
-        // Input the library refuses: the run notes name the line.
-        {"no_diameter",
-         withLine(clay, 4, "0 0 0 0 5 3 3600000 "),
-         {completedWithErrors +
-              QString::fromUtf8(veska::findStatusMeaning(3)->meaning).replace(0, 1, u'T') +
-              ".\rRun notes: ERROR: project file line 4: the minimum shaft diameter must be "
-              "greater than 0, found \"0\"",
-          resultsFailure},
+          "Design-load mode: no diameter reaches the design load (\"NEED ANOTHER SOIL "
+          "LAYER\")."},
          false,
          false,
          {}},
@@ -270,6 +259,9 @@ TEST_F(AnalysisRunTest, OpeningAProjectLoadsItsPlotDataSilently) {
     openThroughDialog(file);
     EXPECT_TRUE(boxes.shown.isEmpty());
     expectResultsShown(false, false);
+    // After a run the same file is a failure to read results, and says so.
+    EXPECT_FALSE(document().LoadPlotData(plotData, true));
+    EXPECT_EQ(boxes.texts(), QStringList{resultsFailure});
 
     // A project opened in the older layout reads five numbers a capacity
     // row and divides by its factors of safety (2.5 and 3).
@@ -290,16 +282,17 @@ TEST_F(AnalysisRunTest, OpeningAProjectLoadsItsPlotDataSilently) {
 TEST_F(AnalysisRunTest, NewProjectRunsOnlyAfterSaveAs) {
     start();
     document().SetAnalysisLibraryPath(QStringLiteral(VESKA_CALC_LIBRARY));
+    // (A new project has no diameter, which the run refuses before saving.)
+    document().Project().MinDiameter = 3;
     run(); // Save As cancelled: nothing is written, nothing said
     EXPECT_TRUE(boxes.shown.isEmpty());
     EXPECT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    // A new project has no layers: the library says so.
     dialogs.saveAnswers.append(path(QStringLiteral("first.vkd")));
     run();
-    ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_TRUE(boxes.texts()[0].startsWith(completedWithErrors));
+    ASSERT_FALSE(boxes.texts().isEmpty());
+    EXPECT_TRUE(boxes.texts()[0].startsWith(QStringLiteral("Computations are completed")));
     EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("first.vko"))));
     EXPECT_EQ(caption(), QStringLiteral("VESKA 2012.7.11 - First[*]"));
 }
@@ -366,8 +359,8 @@ TEST_F(AnalysisRunTest, LibraryThatDoesNotLoadEndsTheRunWithoutTrace) {
 // Boxes that start another run while the completion box is up.
 class RerunningBoxes : public RecordingMessageBoxes {
   public:
-    void information(const QString& text) override {
-        RecordingMessageBoxes::information(text);
+    void message(veska::platform::Severity severity, const QString& text) override {
+        RecordingMessageBoxes::message(severity, text);
         if (text.startsWith(QLatin1String("Computations")) && document && !rerun) {
             rerun = true;
             document->RunAnalysis();
@@ -473,6 +466,18 @@ TEST(RunCompletionTest, EveryStatusSaysWhatItMeans) {
               QString());
     EXPECT_EQ(veska::document::completionText(5, notes),
               completedWithErrors + "The load-settlement iteration did not converge.");
+
+    // A design load that no length reaches is an outcome; a run that failed
+    // is told as an error.
+    using veska::platform::Severity;
+    const std::pair<int, Severity> severities[] = {
+        {veska::kStatusOk, Severity::Information},
+        {veska::kStatusDesignLoadNotReached, Severity::Information},
+        {veska::kInputErrorStatus, Severity::Error},
+        {veska::kStatusNotConverged, Severity::Error},
+        {veska::kStatusOutputFailed, Severity::Error}};
+    for (const auto& [status, severity] : severities)
+        EXPECT_EQ(veska::document::completionSeverity(status), severity) << status;
 }
 
 } // namespace

@@ -106,6 +106,19 @@ TEST_F(GraphPainterTest, ListedCurvesTakeTheColoursInTurnDrawnOrNot) {
     EXPECT_EQ(pixelsNear(image, column(3), curveColor(3)), 0);
 }
 
+// The settlement bounds of a diameter whose tip is not in soil have no
+// points: the other curves are drawn all the same.
+TEST_F(GraphPainterTest, CurvesWithoutPointsLeaveTheOthersDrawn) {
+    graph.setCurveCount(3);
+    graph.curve(2).points = {{50, 0}, {50, 100}};
+    graph.WidthLine = 2;
+    graph.Markers = 0;
+    graph.ShowLegend = false;
+    const QImage image = draw({600, 400}, 96, OutputMode::Screen);
+    const QPoint top = pixelOf({50, 20});
+    EXPECT_GT(pixelsNear(image, QRect(top.x() - 1, top.y(), 3, 100), curveColor(2)), 90);
+}
+
 TEST_F(GraphPainterTest, EachCurveGetsItsMarkerKind) {
     // Ten curves, each a horizontal stroke on a row of its own starting
     // away from the grid lines; markers at 384 pixels per inch have a radius

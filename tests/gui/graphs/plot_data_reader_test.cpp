@@ -20,20 +20,22 @@ using veska::project::TWordReader;
 // values c = 1 ... 6 (1 ... 4 and one unused in the older layout); row k of
 // settlement set s holds the load 100 b + 10 s + k, the movement k / 2 + s
 // and the tip's two values.
-QByteArray plotFile(int diameters, int bounds, const std::vector<int>& rows,
+// Block b carries the settlement-bounds indicator bounds[b].
+QByteArray plotFile(int diameters, const std::vector<int>& bounds, const std::vector<int>& rows,
                     bool currentLayout = true) {
     QByteArray text;
     const auto number = [&text](double value) { text += ' ' + QByteArray::number(value); };
     for (std::size_t b = 0; b < rows.size(); ++b) {
+        const int indicator = bounds[std::min(b, bounds.size() - 1)];
         text += QByteArray::number(diameters) + ' ' + QByteArray::number(rows[b]) + ' ' +
-                QByteArray::number(bounds) + '\n';
+                QByteArray::number(indicator) + '\n';
         for (int j = 0; j < rows[b]; ++j) {
             number(j + 1);
             for (int c = 1; c <= (currentLayout ? 6 : 4); ++c)
                 number(1000.0 * double(b) + 10 * j + c);
             text += '\n';
         }
-        for (int s = 0; s < (bounds > 1 ? 3 : 1); ++s)
+        for (int s = 0; s < (indicator > 1 ? 3 : 1); ++s)
             for (int k = 1; k <= 15; ++k) {
                 number(100.0 * double(b) + 10 * s + k);
                 number(k / 2.0 + s);
@@ -43,6 +45,11 @@ QByteArray plotFile(int diameters, int bounds, const std::vector<int>& rows,
             }
     }
     return text;
+}
+
+QByteArray plotFile(int diameters, int bounds, const std::vector<int>& rows,
+                    bool currentLayout = true) {
+    return plotFile(diameters, std::vector<int>{bounds}, rows, currentLayout);
 }
 
 class PlotDataReaderTest : public project_fixture::ProjectTest {
@@ -126,6 +133,89 @@ TEST_F(PlotDataReaderTest, BlocksFillTheCurvesOfEveryDiameter) {
     EXPECT_FALSE(graphs.pltSkin.curve(0).drawn);
     EXPECT_EQ(graphs.pltSkin.pointsPerCurve(), 3);
     EXPECT_EQ(data.SettlementCurves, 0);
+}
+
+// A run may reach the settlement bounds only at a later diameter (the
+// first diameters' tips in rock, the later ones' in soil), and a later
+// diameter may take more rows than the first: each block is read by its own
+// header, and the bound graphs show when any block has bounds.
+TEST_F(PlotDataReaderTest, EveryBlockIsReadByItsOwnHeader) {
+    ASSERT_EQ(read(plotFile(3, {0, 0, 3}, {3, 5, 2})), QString());
+    EXPECT_EQ(loaded.count(), 1);
+    EXPECT_EQ(data.SettlementCurves, 3);
+    EXPECT_EQ(graphs.pltSkin.pointsPerCurve(), 5);
+    // The first block repeats its last row; the second is read in full.
+    EXPECT_EQ(graphs.pltSkin.point(0, 4), (TFloatPoint{21, 3}));
+    EXPECT_EQ(graphs.pltSkin.point(1, 4), (TFloatPoint{1041, 5}));
+    EXPECT_EQ(graphs.pltTotal.point(2, 4), (TFloatPoint{2013, 2}));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(graphs.pltAxial.curve(i).points.size(), 16u) << i;
+        EXPECT_EQ(graphs.pltAxial.point(i, 0), (TFloatPoint{0, 0}));
+        EXPECT_EQ(graphs.pltAxial.point(i, 15), (TFloatPoint{100.0 * i + 15, 7.5}));
+    }
+    // The bounds of the diameters that have them; none drawn for the others.
+    EXPECT_TRUE(graphs.pltUpper.curve(0).points.empty());
+    EXPECT_TRUE(graphs.pltLower.curve(1).points.empty());
+    EXPECT_EQ(graphs.pltUpper.curve(0).name, QStringLiteral("Dia=2 ft (no bounds)"));
+    EXPECT_EQ(graphs.pltUpper.curve(2).name, QStringLiteral("Dia=3 ft"));
+    ASSERT_EQ(graphs.pltUpper.curve(2).points.size(), 16u);
+    EXPECT_EQ(graphs.pltUpper.point(2, 0), (TFloatPoint{0, 0}));
+    EXPECT_EQ(graphs.pltUpper.point(2, 1), (TFloatPoint{211, 1.5}));
+    EXPECT_EQ(graphs.pltLower.point(2, 15), (TFloatPoint{235, 9.5}));
+    EXPECT_EQ(graphs.pltCombinedSettle.curve(0).points, graphs.pltAxial.curve(0).points);
+    EXPECT_TRUE(graphs.pltCombinedSettle.curve(1).points.empty());
+    EXPECT_EQ(graphs.pltCombinedSettle.curve(1).name, QStringLiteral("  Upper Bound (none)"));
+
+    // Counts out of all proportion to the file, in a later block too.
+    const QByteArray two = plotFile(2, 0, {2, 2});
+    const qsizetype second = two.indexOf("2 2 0", 10);
+    QByteArray huge = two;
+    huge.replace(second, 5, "2 2000000000 0");
+    EXPECT_EQ(read(huge), QStringLiteral("This file is either invalid or incomplete."));
+}
+
+// With a design load, a later diameter that falls short of it runs to the
+// deepest length the profile allows and has more rows than the first: the
+// curves grow to its rows, the shorter ones repeating their last point.
+TEST_F(PlotDataReaderTest, ALaterDiameterWithMoreRowsLengthensEveryCurve) {
+    ASSERT_EQ(read(plotFile(3, 3, {2, 5, 3})), QString());
+    for (TGraphPlot* plot : {&graphs.pltSkin, &graphs.FSpltTotal}) {
+        EXPECT_EQ(plot->pointsPerCurve(), 5);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(plot->curve(i).points.size(), 5u) << i;
+    }
+    EXPECT_EQ(graphs.pltSkin.point(0, 4), graphs.pltSkin.point(0, 1));
+    EXPECT_EQ(graphs.pltSkin.point(1, 4), (TFloatPoint{1041, 5}));
+    EXPECT_EQ(graphs.pltSkin.point(2, 2), (TFloatPoint{2021, 3}));
+    EXPECT_EQ(graphs.pltSkin.point(2, 4), graphs.pltSkin.point(2, 2));
+    // The settlement curves of every block are read where they stand.
+    EXPECT_EQ(graphs.pltAxial.point(2, 15), (TFloatPoint{215, 7.5}));
+    EXPECT_EQ(graphs.pltCombine.curve(0).points, graphs.pltSkin.curve(0).points);
+}
+
+// The combined graphs show the diameter chosen, with its name above their
+// legends; windows learn of it; a new load shows the first again.
+TEST_F(PlotDataReaderTest, CombinedGraphsShowTheDiameterChosen) {
+    ASSERT_EQ(read(plotFile(3, 3, {4, 4, 4})), QString());
+    QSignalSpy changed(&graphs, &ProgramGraphs::combinedDiameterChanged);
+    EXPECT_EQ(graphs.pltCombine.legendHeading, QStringLiteral("Dia=2 ft"));
+    graphs.setCombinedDiameter(2);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(graphs.combinedDiameter(), 2);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(graphs.pltCombine.curve(k).points, graphs.all()[std::size_t(k)]->curve(2).points);
+        EXPECT_EQ(graphs.pltCombineD.curve(k).points,
+                  graphs.all()[std::size_t(3 + k)]->curve(2).points);
+    }
+    EXPECT_EQ(graphs.pltCombinedSettle.curve(2).points, graphs.pltLower.curve(2).points);
+    for (TGraphPlot* plot : {&graphs.pltCombine, &graphs.pltCombineD, &graphs.pltCombinedSettle})
+        EXPECT_EQ(plot->legendHeading, QStringLiteral("Dia=3 ft"));
+    graphs.setCombinedDiameter(3); // no such diameter
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(graphs.combinedDiameter(), 2);
+    ASSERT_EQ(read(plotFile(3, 3, {4, 4, 4})), QString());
+    EXPECT_EQ(graphs.combinedDiameter(), 0);
+    EXPECT_EQ(graphs.pltCombine.legendHeading, QStringLiteral("Dia=2 ft"));
 }
 
 TEST_F(PlotDataReaderTest, SiLrfdUpliftProjectsNameAndCaptionTheirOwnWay) {
@@ -218,7 +308,7 @@ TEST_F(PlotDataReaderTest, DepthGraphsShowTheLayersOfTheProject) {
 }
 
 TEST_F(PlotDataReaderTest, FilesThatDoNotHoldTheirCountsFailWithTheReadersMessage) {
-    const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
+    const QString incomplete = QStringLiteral("This file is either invalid or incomplete.");
     const QByteArray whole = plotFile(2, 3, {3, 3});
     const struct {
         const char* what;
@@ -249,10 +339,12 @@ TEST_F(PlotDataReaderTest, FilesThatDoNotHoldTheirCountsFailWithTheReadersMessag
         EXPECT_EQ(freshLoaded.count(), 0) << c.what;
         EXPECT_LE(fresh.pltSkin.curveCount(), 2) << c.what;
     }
-    // What was read before the failure stays.
+    // A file that fails leaves the graphs with the results they held.
+    ASSERT_EQ(read(plotFile(1, 0, {4})), QString());
     EXPECT_EQ(read(whole.left(whole.size() - 200)), incomplete);
-    EXPECT_EQ(graphs.pltSkin.point(0, 2), (TFloatPoint{21, 3}));
-    EXPECT_EQ(data.SettlementCurves, 3);
+    EXPECT_EQ(graphs.pltSkin.curveCount(), 1);
+    EXPECT_EQ(graphs.pltSkin.point(0, 3), (TFloatPoint{31, 4}));
+    EXPECT_EQ(data.SettlementCurves, 0);
     EXPECT_NE(failure([&] { veska::graphs::readPlotData(path("missing.vkp"), data, graphs); }),
               QStringLiteral("(no failure)"));
 }

@@ -84,7 +84,7 @@ TEST_F(ConvertCommandTest, RejectedFileGivesTheMessageNamingItAndNoOutput) {
     writeBytes(path("short.vkd"), "Short\n1 \n");
     EXPECT_EQ(convert("short.vkd", "out.vkd"), 1);
     EXPECT_EQ(err.str(), "Cannot read \"" + path("short.vkd").toStdString() +
-                             "\": This file either invalid or incomplete.\n");
+                             "\": This file is either invalid or incomplete.\n");
     EXPECT_FALSE(QFileInfo::exists(path("out.vkd")));
 
     EXPECT_EQ(convert("none.vkd", "out.vkd"), 1);
@@ -123,8 +123,8 @@ TEST_F(ConvertCommandTest, OutputThatIsNoNewNameOrOtherRegularFileIsRefused) {
     EXPECT_TRUE(QFileInfo(path("link.vkd")).isSymLink());
     // A pipe as the input is refused without waiting for a writer.
     EXPECT_EQ(convert("pipe", "out.vkd"), 1);
-    EXPECT_EQ(err.str(),
-              "Cannot read \"" + path("pipe").toStdString() + "\": Not a regular file.\n");
+    EXPECT_EQ(err.str(), "Cannot read \"" + path("pipe").toStdString() +
+                             "\": It is a named pipe, not a file.\n");
 }
 
 // The output is written beside its name and renamed over it: a link at the

@@ -170,7 +170,7 @@ TEST_F(ProjectReaderTest, TruncatedFileKeepsWhatWasReadAndDefaultsElsewhere) {
     writeBytes(path("short.vkd"), "Short\n2 \n1 2 0.9 0.5 0 1 \n1.2 1.5 0 0 0 0 25000000 \n");
     data = TProgramData(tables);
     EXPECT_EQ(readProjectFile(data, path("short.vkd"), true),
-              "This file either invalid or incomplete.");
+              "This file is either invalid or incomplete.");
     EXPECT_EQ(data.Title, "Short");
     EXPECT_EQ(data.UnitSystem, 2);
     EXPECT_EQ(data.LoadType, 2);

@@ -9,7 +9,7 @@ namespace {
 using namespace veska::project;
 using project_fixture::failure;
 
-const QString incomplete = QStringLiteral("This file either invalid or incomplete.");
+const QString incomplete = QStringLiteral("This file is either invalid or incomplete.");
 
 TEST(WordReaderTest, LinesSplitIntoWordsAtBlanksTabsAndControlCharacters) {
     TWordReader reader = TWordReader::FromBytes("  2.5\t3   4 \r\n\n \x01 x\x02y \t\nlast");
@@ -71,6 +71,26 @@ TEST(WordReaderTest, RealsNeedAFullStopAndReportLineAndItem) {
     EXPECT_EQ(failure([&] { reader.ReadReal(); }), "Error on Line 2 Item 2\r" + real);
     EXPECT_EQ(failure([&] { reader.ReadReal(); }), "Error on Line 2 Item 3\r" + real);
     EXPECT_EQ(failure([&] { reader.ReadReal(); }), "Error on Line 2 Item 4\r" + real);
+}
+
+// The analysis computes in 32-bit reals: a number beyond their range, or
+// one other than 0 too small for them, is refused with its line, its item
+// and itself.
+TEST(WordReaderTest, RealsBeyondTheRangeOfTheAnalysisAreRefusedWithTheirValue) {
+    TWordReader reader =
+        TWordReader::FromBytes("3.4E38 -1.2E-38 0 -0.0\n1E308 3.5e38 -1E-308 1E-39\n");
+    EXPECT_EQ(reader.ReadReal(), 3.4E38L);
+    EXPECT_EQ(reader.ReadReal(), -1.2E-38L);
+    EXPECT_EQ(reader.ReadReal(), 0);
+    EXPECT_EQ(reader.ReadReal(), 0);
+    const char* const refused[] = {"1E308", "3.5e38", "-1E-308", "1E-39"};
+    for (int item = 1; item <= 4; ++item)
+        EXPECT_EQ(failure([&] { reader.ReadReal(); }),
+                  QStringLiteral("Error on Line 2 Item %1\rThe number %2 is beyond the range of "
+                                 "the analysis: a value other than 0 lies between 1.2E-38 and "
+                                 "3.4E38 in size.")
+                      .arg(item)
+                      .arg(QLatin1String(refused[item - 1])));
 }
 
 TEST(WordReaderTest, LineWithoutWordsWhereAValueBelongsIsAnError) {

@@ -222,18 +222,18 @@ TEST_F(ColStreamTest, ReadingFailuresNameTheColumn) {
     writer.writeInteger(9);
     writer.writeInteger(7);
     EXPECT_EQ(readFailure(table, unknownClass),
-              "Error occured when creating column 1: Error Column Class not defined");
+              "Error occurred when creating column 1: Error Column Class not defined");
     ASSERT_EQ(table.ColumnCount(), 1);
     EXPECT_EQ(dynamic_cast<TIntColumn&>(table.Column(0)).Maximum(), 9);
 
     // A definition cut short, and a value of the wrong kind.
     TGridTable other(registry);
     ColStream cut(unknownClass.begin(), unknownClass.begin() + 6);
-    EXPECT_EQ(readFailure(other, cut), "Error occured when creating column 0: Stream read error");
+    EXPECT_EQ(readFailure(other, cut), "Error occurred when creating column 0: Stream read error");
     ColStream wrongKind = unknownClass;
     wrongKind[2].kind = ColValue::Kind::Boolean;
     EXPECT_EQ(readFailure(other, wrongKind),
-              "Error occured when creating column 0: Invalid property value");
+              "Error occurred when creating column 0: Invalid property value");
     EXPECT_EQ(other.ColumnCount(), 0);
 }
 

@@ -93,7 +93,7 @@ TEST(ProgramTablesTest, ColumnsKeepTheirExactCaptionsUnitsAndRanges) {
     }
 
     // The two strong-rock tables differ in two caption lines only.
-    EXPECT_EQ(tables.tblDataStrongRock().Column(3).Captions()[0], "Dicontinuity");
+    EXPECT_EQ(tables.tblDataStrongRock().Column(3).Captions()[0], "Discontinuity");
     EXPECT_EQ(tables.tblNewStrongRock().Column(3).Captions()[0], "Discontinuity");
     EXPECT_EQ(tables.tblDataStrongRock().Column(6).Captions(), (QStringList{"  ", "RQD, %"}));
     EXPECT_EQ(tables.tblNewStrongRock().Column(6).Captions(), (QStringList{"", "RQD,%"}));

@@ -44,8 +44,8 @@ const FieldCase fieldCases[] = {
      "Length of &Upper Exclusion Zone without Skin Friction, Lue (ft)",
      "Length of &Upper Exclusion Zone without Skin Friction, Lue (m)"},
     {&TMainForm::Actions::shaftProperties, "DataEdit6", &TProgramData::BottomExclusion,
-     "Lenght of Bottom Portion of Shaft without Skin Friction, Lle (ft)",
-     "Lenght of Bottom Portion of Shaft without Skin Friction, Lle (m)"},
+     "Length of Bottom Portion of Shaft without Skin Friction, Lle (ft)",
+     "Length of Bottom Portion of Shaft without Skin Friction, Lle (m)"},
     {&TMainForm::Actions::shaftProperties, "DataEdit7", &TProgramData::ShaftModulus,
      "&Modulus of Elasticity of Drilled Shaft  (lbs/in\u00b2)",
      "&Modulus of Elasticity of Drilled Shaft  (kN/m\u00b2)"},
@@ -235,6 +235,7 @@ TEST_F(InputDialogTest, AFocusedFieldThatFailsItsCheckKeepsTheDialogActiveAndSto
         type(field, QStringLiteral("abc"));
         boxes.shown.clear();
         dialog->close();
+        QCoreApplication::processEvents();
         deleteClosed();
         ASSERT_EQ(boxes.shown.size(), 1) << c.entry;
         EXPECT_TRUE(area().subWindowList().contains(dialog)) << c.entry;
@@ -257,6 +258,7 @@ TEST_F(InputDialogTest, CommandsStoreTheActiveDialogAndAFailureIsShownOncePerAct
     TDataEdit* minimum = active()->findChild<TDataEdit*>(QStringLiteral("DataEdit1"));
     type(minimum, QStringLiteral("40"));
     QTest::keyClick(minimum, Qt::Key_Return);
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.texts(), QStringList{"Entry must be less than or equal to 30"});
     EXPECT_EQ(minimum->text(), QStringLiteral("30"));
     QTest::keyClick(minimum, Qt::Key_End);
@@ -264,39 +266,50 @@ TEST_F(InputDialogTest, CommandsStoreTheActiveDialogAndAFailureIsShownOncePerAct
     EXPECT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(data().MinDiameter, 30);
 
-    // The Data menu commits as it drops down, then its command commits and
-    // the dialog it shows takes the activation: one message for all three.
+    // The Data menu commits as it drops down, then its command commits:
+    // one message for both, which names the field, and the command waits.
     QMdiSubWindow* water = activeWindow();
     type(depth, QStringLiteral("deep"));
     boxes.shown.clear();
     dropDown(actions().data);
     actions().shaftProperties->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.texts(), QStringList{"&Depth of water table (ft):\rEntry could not be "
+                                         "evaluated:\rinvalid character(s) in expression"}
+                                 .replaceInStrings("&", ""));
     EXPECT_EQ(activeWindow(), water);
     EXPECT_EQ(data().WaterDepth, 7.5L);
+    EXPECT_EQ(QApplication::focusWidget(), depth);
     // A new action asks again.
     QTest::keyClick(depth, Qt::Key_End);
     actions().buttons[2]->trigger();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.shown.size(), 2);
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty()) << "Save waits for the entry";
 }
 
-TEST_F(InputDialogTest, ADialogThatRefusesToCloseForANewProjectShowsTheNewProject) {
+TEST_F(InputDialogTest, ANewProjectWaitsForARefusedEntryAndThenClosesTheDialog) {
     data().MaxDiameter = 4;
     TDataEdit* minimum = openField(&TMainForm::Actions::shaftProperties, "DataEdit1");
     type(minimum, QStringLiteral("abc"));
     boxes.answers.append(Answer::No);
     press(Qt::Key_N);
+    QCoreApplication::processEvents();
     deleteClosed();
     EXPECT_EQ(boxes.texts(),
-              (QStringList{"Entry could not be evaluated:\rinvalid character(s) in expression",
-                           saveQuestion}));
+              QStringList{"Minimum Shaft Diameter, B, to be Considered (ft):\rEntry could not be "
+                          "evaluated:\rinvalid character(s) in expression"});
     ASSERT_EQ(active<veska::TfrmShaftpeneta>(), minimum->parentWidget());
-    EXPECT_EQ(minimum->text(), QStringLiteral("0"));
+    EXPECT_EQ(minimum->text(), QStringLiteral("abc"));
+    EXPECT_EQ(QApplication::focusWidget(), minimum);
+    EXPECT_EQ(data().MaxDiameter, 4) << "still the old project";
+
     type(minimum, QStringLiteral("3"));
-    activateOther();
-    EXPECT_EQ(data().MinDiameter, 3);
-    EXPECT_EQ(data().MaxDiameter, 0) << "the new project's, not the old one's";
+    press(Qt::Key_N);
+    deleteClosed();
+    EXPECT_EQ(boxes.texts().last(), saveQuestion);
+    EXPECT_FALSE(form->Children().isOpen(ChildWindow::ShaftProperties));
+    EXPECT_EQ(data().MaxDiameter, 0) << "the new project";
 }
 
 TEST_F(InputDialogTest, TypingMarksTheProjectModifiedExceptInTheTypeOfLoadingAndOptions) {
@@ -441,7 +454,7 @@ TEST_F(InputDialogTest, ShaftPropertiesShowTheSketchLimitsHintsNotesAndTabOrder)
     ASSERT_EQ(advice.size(), 12);
     EXPECT_EQ(advice[5], QStringLiteral("stress loss under loading.  "));
     EXPECT_EQ(advice[7], QStringLiteral("For shafts in cohesive soils, a lower exclusion zone for "
-                                        "side resistance is usually not reccomended for uplift "
+                                        "side resistance is usually not recommended for uplift "
                                         "loading. "));
     EXPECT_EQ(dialog->Notes()->focusPolicy(), Qt::NoFocus);
 

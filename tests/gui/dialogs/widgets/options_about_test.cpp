@@ -72,7 +72,9 @@ TEST_F(ControlOptionsTest, LoadsTheProjectsOptionsAndTheEditorInEitherUnitSystem
     EXPECT_TRUE(dialog->RadioButton1()->isChecked());
 }
 
-TEST_F(ControlOptionsTest, StoresOnDeactivationWithoutMarkingTheProjectModified) {
+// The options mark nothing while typed; the values they store are a change
+// like any other, which the caption shows as the save query asks for it.
+TEST_F(ControlOptionsTest, StoresOnDeactivationAndTheStoredChangeCountsAsModified) {
     TDlgOptions* dialog = open();
     ASSERT_NE(dialog, nullptr);
     dialog->DataEdit1()->setFocus();
@@ -88,7 +90,8 @@ TEST_F(ControlOptionsTest, StoresOnDeactivationWithoutMarkingTheProjectModified)
     EXPECT_EQ(document().Project().SandTip, 0);
     EXPECT_EQ(document().WordProcessorPath(), QStringLiteral("/opt/no such editor"))
         << "taken as typed";
-    EXPECT_FALSE(document().IsModified());
+    EXPECT_TRUE(document().IsModified());
+    EXPECT_TRUE(form->isWindowModified());
 
     // Saving writes the end-bearing option as the fifth value of line 3.
     const QString file = path(QStringLiteral("options.vkd"));

@@ -489,6 +489,7 @@ TEST_F(PlotFormTest, SaveAttributesDialogSizesTheBitmap) {
     TdlgFormat small;
     small.deWidth->setText(QStringLiteral("1"));
     small.btnOK->click();
+    QApplication::processEvents();
     EXPECT_EQ(small.deWidth->text(), QStringLiteral("2"));
     EXPECT_TRUE(small.bitmap().isNull());
     EXPECT_EQ(boxes.shown.size(), 1);

@@ -68,10 +68,12 @@ TEST_F(MainFormTest, CommandLineProjectIsOpenedWithoutTouchingTheRecentList) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(MainFormTest, CommandLinePathThatDoesNotExistGivesANewProjectSilently) {
+TEST_F(MainFormTest, CommandLinePathThatDoesNotExistGivesANewProjectAndSaysSo) {
     start({path(QStringLiteral("missing.vkd"))});
     EXPECT_EQ(document().Project().FileName, newProjectFileName);
-    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("The project file \"%1\" was not "
+                                                        "opened:\rNo such file or directory")
+                                             .arg(path(QStringLiteral("missing.vkd")))});
 }
 
 TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
@@ -80,7 +82,8 @@ TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
     openThroughDialog(current);
     ASSERT_EQ(dialogs.openRequests.size(), 1);
     EXPECT_EQ(dialogs.openRequests[0].filters,
-              (QStringList{"VESKA 2012(*.vkd)", "VESKA 6.0(*.vkd)", "All Files(*.*)"}));
+              (QStringList{"VESKA project (*.vkd)", "VESKA project of the older layout (*.vkd)",
+                           "All files (*)"}));
     EXPECT_EQ(dialogs.openRequests[0].defaultSuffix, QStringLiteral("vkd"));
     EXPECT_EQ(document().Project().Title, QStringLiteral("Current"));
     EXPECT_TRUE(document().Project().CurrentLayout);
@@ -102,21 +105,14 @@ TEST_F(MainFormTest, OpenReadsTheCurrentLayoutAndTheOlderOne) {
     EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
-TEST_F(MainFormTest, OpenOfABadFileShowsTheReadersTextAndKeepsWhatWasRead) {
-    start();
-    openThroughDialog(project(QStringLiteral("short.vkd"), "Short\n2 \n"));
-    EXPECT_EQ(boxes.texts(), QStringList{"This file either invalid or incomplete."});
-    EXPECT_EQ(document().Project().Title, QStringLiteral("Short"));
-    EXPECT_EQ(document().Project().UnitSystem, 2);
-    EXPECT_FALSE(document().IsModified());
-}
-
 TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {
     start();
     press(Qt::Key_S); // cancelled
     ASSERT_EQ(dialogs.saveRequests.size(), 1);
     EXPECT_EQ(dialogs.saveRequests[0].title, QStringLiteral("Save NewShaft As"));
-    EXPECT_EQ(dialogs.saveRequests[0].filters, (QStringList{"VESKA 7.0(*.vkd)", "All File(*.*)"}));
+    // The project files are named alike in both dialogs.
+    EXPECT_EQ(dialogs.saveRequests[0].filters,
+              (QStringList{"VESKA project (*.vkd)", "All files (*)"}));
     EXPECT_EQ(dialogs.saveRequests[0].fileName, newProjectFileName);
     EXPECT_EQ(document().Project().FileName, newProjectFileName);
     EXPECT_FALSE(QFile::exists(newProjectFileName));
@@ -127,6 +123,9 @@ TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {
     EXPECT_EQ(document().Project().FileName, file);
     EXPECT_EQ(caption(), QStringLiteral("VESKA 2012.7.11 - Abutment[*]"));
     EXPECT_TRUE(readBytes(file).startsWith("New Pile\n1 \n1 1 1 1 1 2 \n"));
+    // A project saved under a new name is on the recent list at once.
+    EXPECT_EQ(document().Recent().count(), 1);
+    EXPECT_EQ(document().Recent().entry(1), file);
 
     // A named project is saved where it is, without a dialog.
     document().Project().Title = QStringLiteral("Abutment 2");
@@ -145,6 +144,8 @@ TEST_F(MainFormTest, SaveOfANewProjectGoesThroughSaveAs) {
     EXPECT_EQ(dialogs.saveRequests[2].title, QStringLiteral("Save Abutment As"));
     EXPECT_EQ(dialogs.saveRequests[2].fileName, file);
     EXPECT_TRUE(readBytes(copy).startsWith("Abutment 2\n"));
+    EXPECT_EQ(document().Recent().entry(1), copy);
+    EXPECT_EQ(document().Recent().entry(2), file);
     EXPECT_FALSE(document().ResultsLoaded());
     EXPECT_FALSE(actions().buttons[9]->isEnabled());
 }

@@ -35,13 +35,23 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
     QStringList bar;
     for (const QAction* action : form->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar,
-              (QStringList{"&File", "Da&ta", "&Computation", "&Graphics", "&Window", "&Help"}));
+    EXPECT_EQ(bar, (QStringList{"&File", "&Edit", "Da&ta", "&Computation", "&Graphics", "&Window",
+                                "&Help"}));
     EXPECT_EQ(itemTexts(actions().file),
               (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "-", "E&xit"}));
     EXPECT_EQ(actions().newFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(actions().open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(actions().save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    // The Edit items show the keys of the field or table they act on.
+    QStringList editItems;
+    for (const QString& text : itemTexts(actions().edit))
+        editItems << text.section(u'\t', 0, 0);
+    EXPECT_EQ(editItems,
+              (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "Select &All"}));
+    EXPECT_EQ(actions().copy->text().section(u'\t', 1),
+              QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    EXPECT_EQ(actions().selectAll->text().section(u'\t', 1),
+              QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText));
     EXPECT_EQ(
         itemTexts(actions().data),
         (QStringList{"&Title", "&Units", "Design Method (ASD or LRFD)", "&Drilled-Shaft Properties",
@@ -54,9 +64,11 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
         (QStringList{"ASD (Allowable Stress Design)", "LRFD (Load Resistance Factor Design)"}));
     EXPECT_EQ(itemTexts(actions().computationMethods),
               (QStringList{"Specify the shaft length", "Specify the design load"}));
-    EXPECT_EQ(itemTexts(actions().computation),
-              (QStringList{"&Run Analysis", "Edit I&nput Text", "Edit &Processor-Run Notes",
-                           "Edit &Output Text", "&View Shaft Elevation"}));
+    EXPECT_EQ(
+        itemTexts(actions().computation),
+        (QStringList{"&Run Analysis", "Show Re&sults", "Edit I&nput Text",
+                     "Edit &Processor-Run Notes", "Edit &Output Text", "&View Shaft Elevation"}));
+    EXPECT_EQ(actions().runAnalysis->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(
         itemTexts(actions().graphics),
         (QStringList{
@@ -71,7 +83,8 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
     EXPECT_EQ(actions().windowSlots.size(), 50u);
     EXPECT_EQ(itemTexts(actions().help),
               (QStringList{"&Contents", "&User's Manual", "&Technical Manual", "-", "&About...",
-                           "&Check for Updates"}));
+                           "Check for U&pdates"}));
+    EXPECT_EQ(actions().contents->shortcut(), QKeySequence(Qt::Key_F1));
     for (const QAction* item : {actions().english, actions().si, actions().asd, actions().lrfd,
                                 actions().specifyShaftLength, actions().specifyDesignLoad}) {
         EXPECT_TRUE(item->isCheckable());
@@ -85,10 +98,49 @@ TEST_F(MainFormTest, MenusHaveTheirCaptionsAccessKeysAndShortcuts) {
         EXPECT_EQ(actions().toolBar->widgetForAction(const_cast<QAction*>(button))->size(),
                   QSize(25, 25));
     }
-    EXPECT_EQ(hints,
-              (QStringList{"New File", "Open File", "Save File", "Run Data File", "Soil layer Data",
-                           "View Output", "View Soil Profile", "Combined Plot (Ultimate)",
-                           "Combined Plot (LRFD/ASD)", "Load vs. Settlement"}));
+    // The graph buttons wait for results and say so.
+    const QString noResults = QStringLiteral(
+        "\nNo results yet: run the analysis first (Computation > Run Analysis, F5).");
+    EXPECT_EQ(
+        hints,
+        (QStringList{"New File", "Open File", "Save File", "Run Analysis (F5)", "Soil layer Data",
+                     "View Output", "View Soil Profile", "Combined Plot (Ultimate)" + noResults,
+                     "Combined Plot (LRFD/ASD)" + noResults, "Load vs. Settlement" + noResults}));
+}
+
+// The access key of a menu text: the letter after a single "&".
+QChar accessKey(const QString& text) {
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text[k] != u'&')
+            continue;
+        if (text[k + 1] != u'&')
+            return text[k + 1].toUpper();
+        ++k;
+    }
+    return {};
+}
+
+// Alt and a letter, or a letter in an open menu, choose one item only.
+void expectDistinctAccessKeys(const QList<QAction*>& items, const QString& where) {
+    QMap<QChar, QString> taken;
+    for (const QAction* item : items) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        const QChar key = accessKey(item->text());
+        if (key.isNull())
+            continue;
+        EXPECT_FALSE(taken.contains(key))
+            << where.toStdString() << ": \"" << item->text().toStdString() << "\" and \""
+            << taken.value(key).toStdString() << "\" share the key " << QString(key).toStdString();
+        taken.insert(key, item->text());
+        if (item->menu() != nullptr)
+            expectDistinctAccessKeys(item->menu()->actions(), item->text());
+    }
+}
+
+TEST_F(MainFormTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+    start();
+    expectDistinctAccessKeys(form->menuBar()->actions(), QStringLiteral("menu bar"));
 }
 
 TEST_F(MainFormTest, DataMenuShowsTheProjectsChoicesAndSwitchesThem) {
@@ -128,7 +180,7 @@ TEST_F(MainFormTest, LrfdColumnsFollowTheDesignMethodAndTheCommentOnlyTheCommand
     EXPECT_EQ(D.Comments(), asdComment);
     EXPECT_TRUE(document().Tables().tblDataSand().Comments().startsWith(
         QStringLiteral("The user may optionally enter blow counts only in cases the friction "
-                       "angle is not readily available.\rWhen both friction angels")));
+                       "angle is not readily available.\rWhen both friction angles")));
     EXPECT_TRUE(document().Tables().tblDataSand().Comments().endsWith(
         QStringLiteral("generate Beta for \rside-friction computation.")));
     EXPECT_EQ(document().Tables().tblDataClay().Comments(),
@@ -145,7 +197,7 @@ TEST_F(MainFormTest, LrfdColumnsFollowTheDesignMethodAndTheCommentOnlyTheCommand
     EXPECT_EQ(D.Comments(),
               asdComment + QStringLiteral("\rLRFD Resistance Factors\r\u00b7 Options for "
                                           "entering LRFD resistance factors for side "
-                                          "friction and for for tip resistance in each "
+                                          "friction and for tip resistance in each "
                                           "layer."));
     actions().asd->trigger();
     EXPECT_FALSE(D.Column(5).Visible());
@@ -201,11 +253,12 @@ class TitleDialog : public QWidget, public veska::CommittingWindow {
         field = new QLineEdit(document.Project().Title, this);
         (new QVBoxLayout(this))->addWidget(field);
     }
-    void commitEdits() override {
+    bool commitEdits() override {
         if (field->text() != document_->Project().Title) {
             document_->Project().Title = field->text();
             document_->SetModified(true);
         }
+        return true;
     }
     QLineEdit* field;
 
@@ -272,25 +325,14 @@ TEST_F(MainFormTest, WindowMenuListsTheChildWindows) {
     EXPECT_EQ(form->MdiArea().activeSubWindow()->windowTitle(), QStringLiteral("Soil Layer Data "));
 }
 
-TEST_F(MainFormTest, HelpOpensFilesBesideTheProgramAndUpdatesComeWithThePackages) {
+TEST_F(MainFormTest, UpdatesComeWithThePackages) {
     start();
-    actions().contents->trigger();
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("\"Veska_2012.chm\"")));
-    EXPECT_TRUE(launcher.opened.isEmpty());
-
-    const QString manual =
-        QDir(QCoreApplication::applicationDirPath()).filePath("Veska 2012 Users Manual.pdf");
-    writeBytes(manual, "%PDF");
-    actions().usersManual->trigger();
-    QFile::remove(manual);
-    EXPECT_EQ(launcher.opened, QStringList{manual});
-
-    boxes.shown.clear();
     actions().checkForUpdates->trigger();
     ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Information);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("package system")));
     EXPECT_TRUE(launcher.started.isEmpty());
+    EXPECT_TRUE(launcher.opened.isEmpty());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "main_form_fixture_test.h"
 #include "tables/grid_table.h"
 #include "tables/program_tables.h"
+#include "tables/table_item_model.h"
 #include "tables/widgets/table_cell_controls.h"
 #include "tables/widgets/table_form.h"
 #include "tables/widgets/table_grid.h"
-#include "tables/widgets/table_grid_model.h"
 #include "tables/widgets/table_window_proxy.h"
 
 #include <QClipboard>
@@ -80,21 +80,25 @@ class TableFormTest : public MainFormTest {
     static QModelIndex cell(const TTableForm& form, int row, int column) {
         return form.Grid().Model().index(row, column);
     }
-    // Each action of the user comes in a turn of the event loop of its own.
+    // Each action of the user comes in a turn of the event loop of its own,
+    // and what it leaves to the event loop (messages, editors) follows it.
     static void click(TTableForm& form, int row, int column) {
         QApplication::processEvents();
         TableGrid& grid = form.Grid();
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(cell(form, row, column)).center());
+        QApplication::processEvents();
     }
     // Types into the widget that has the focus, as a user does.
     static void type(const QString& text) {
         QApplication::processEvents();
         QTest::keyClicks(QApplication::focusWidget(), text);
+        QApplication::processEvents();
     }
     static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QApplication::processEvents();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QApplication::processEvents();
     }
     static QString shown(const TTableForm& form, int row, int column) {
         return form.Grid().Model().cellText(row, column);
@@ -103,8 +107,16 @@ class TableFormTest : public MainFormTest {
     static void closeWindow(const TTableForm& form) {
         QApplication::processEvents();
         form.Frame()->close();
+        QApplication::processEvents();
     }
     static bool gridHasFocus(const TTableForm& form) { return form.Grid().hasGridFocus(); }
+    // Selects the whole entry of the current cell's editor.
+    static void selectEntry(const TTableForm& form) {
+        QApplication::processEvents();
+        QLineEdit* editor = form.Grid().currentEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+    }
     static void deleteLaterNow() {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -297,6 +309,23 @@ TEST_F(TableFormTest, APropertyTableTakesTopAndBottomValuesTypedOrAsExpressions)
     EXPECT_TRUE(layerData(0).GetChanged());
     EXPECT_TRUE(document().IsModified());
 
+    // Typing over the selected entry replaces it: a minus begins a negative
+    // number (never 18-4), and Escape brings the stored value back.
+    click(sand, 0, 1);
+    type(QStringLiteral("18"));
+    key(Qt::Key_Return);
+    click(sand, 0, 1);
+    selectEntry(sand);
+    type(QStringLiteral("-4"));
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("-4"));
+    key(Qt::Key_Return);
+    EXPECT_EQ(layerData(0).Cell(1, 0).GetFloat(), -4);
+    click(sand, 0, 1);
+    type(QStringLiteral("abc"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("-4"));
+    EXPECT_EQ(shown(sand, 0, 1), QStringLiteral("-4"));
+
     // In the layer table Enter steps over the columns of lists and buttons.
     layers.Grid().setFocus();
     click(layers, 0, lc::depth);
@@ -342,16 +371,16 @@ TEST_F(TableFormTest, ARejectedEntryIsToldAndKeepsItsCellUntilItIsMended) {
     EXPECT_TRUE(sand.Frame()->isVisible());
 
     // A fraction and an entry that does not evaluate are refused likewise.
-    sand.Grid().currentEditor()->selectAll();
+    selectEntry(sand);
     type(QStringLiteral("12.5"));
     key(Qt::Key_Return);
     EXPECT_EQ(shownTexts().last(), QStringLiteral("Entry must be an integer."));
-    sand.Grid().currentEditor()->selectAll();
+    selectEntry(sand);
     type(QStringLiteral("2*("));
     key(Qt::Key_Return);
     EXPECT_TRUE(shownTexts().last().startsWith(QStringLiteral("Entry could not be evaluated:")));
 
-    sand.Grid().currentEditor()->selectAll();
+    selectEntry(sand);
     type(QStringLiteral("12.00000000001"));
     key(Qt::Key_Return);
     EXPECT_EQ(layerData(0).Cell(2, 0).GetInt(), 12);
@@ -363,16 +392,82 @@ TEST_F(TableFormTest, ARejectedEntryIsToldAndKeepsItsCellUntilItIsMended) {
     click(layers, 0, lc::depth);
     type(QStringLiteral("abc"));
     layers.BtnAdd().setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
     EXPECT_EQ(shownTexts().size(), told + 1);
     EXPECT_TRUE(gridHasFocus(layers));
     EXPECT_EQ(layers.Grid().currentText(), QStringLiteral("abc"));
-    layers.Grid().currentEditor()->selectAll();
+    selectEntry(layers);
     type(QStringLiteral("25"));
     closeWindow(layers);
     EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 25);
     EXPECT_FALSE(D().WindowOpen());
     deleteLaterNow();
     EXPECT_EQ(form->MdiArea().subWindowList().size(), 1); // the sand window stays
+}
+
+TEST_F(TableFormTest, TabGoesFromCellToCellAlongTheRowsListsAndButtonsIncluded) {
+    D().SetRowCount(2);
+    TTableForm& layers = openLayers();
+    const auto focusedCell = [&layers]() -> QModelIndex {
+        return gridHasFocus(layers) ? layers.Grid().currentIndex() : QModelIndex();
+    };
+    click(layers, 0, lc::depth);
+    type(QStringLiteral("12"));
+    key(Qt::Key_Tab); // stores the entry on the way to the layer's button
+    EXPECT_EQ(D().Cell(lc::depth, 0).GetFloat(), 12);
+    EXPECT_TRUE(layerButton(layers, 0)->hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedCell(), cell(layers, 0, lc::maxSideFriction));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab); // on to the next row, at its list
+    EXPECT_TRUE(soilList(layers, 1)->hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focusedCell(), cell(layers, 1, lc::depth));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(soilList(layers, 1)->hasFocus());
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedCell(), cell(layers, 0, lc::maxEndBearing));
+
+    // Past the last cell to the row buttons, and round into the first cell.
+    click(layers, 1, lc::maxEndBearing);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(layers.BtnDel().hasFocus());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(layers.BtnIns().hasFocus());
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(soilList(layers, 0)->hasFocus());
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(layers.BtnIns().hasFocus());
+
+    // Enter, or Space, on a button cell presses it.
+    for (const int pressing : {int(Qt::Key_Return), int(Qt::Key_Space)}) {
+        click(layers, 1, lc::depth);
+        key(Qt::Key_Tab);
+        ASSERT_TRUE(layerButton(layers, 1)->hasFocus());
+        key(pressing);
+        EXPECT_NE(formOf(layerData(1)), nullptr) << pressing;
+        closeWindow(*formOf(layerData(1)));
+        deleteLaterNow();
+        form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(layers.Frame()));
+    }
+
+    // A table without row buttons: from the last cell round to the first.
+    TTableForm& sand = openLayerData(layers, 0);
+    const auto sandCell = [&sand]() -> QModelIndex {
+        return gridHasFocus(sand) ? sand.Grid().currentIndex() : QModelIndex();
+    };
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sandCell(), cell(sand, 0, 1));
+    click(sand, 0, 4);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sandCell(), cell(sand, 1, 0));
+    click(sand, 1, 4);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(sandCell(), cell(sand, 0, 0));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(sandCell(), cell(sand, 1, 4));
+    EXPECT_TRUE(shownTexts().isEmpty());
 }
 
 TEST_F(TableFormTest, LrfdShowsTheTwoResistanceFactorColumnsAndItsComment) {
@@ -461,21 +556,31 @@ TEST_F(TableFormTest, APastedSpreadsheetBlockIsStoredCellByCellAndUndoneAsOne) {
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("120\t32\t10\n125\t33\t12\n"));
 
-    // The first refused cell stops the paste and says which it is.
+    // A refused cell stops the paste, which then changes nothing, says
+    // which cell it was and is told once.
     click(sand, 0, 0);
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t300\n4\t5\t6\n"));
+    const int steps = sand.UndoStack()->count();
     key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(shownTexts(),
-              QStringList{QStringLiteral("Pasting stopped at row 1 of column \"Blow Counts "
-                                         "-Optional-\":\rEntry must be between 0 and 100.")});
-    EXPECT_EQ(data.Cell(0, 0).GetFloat(), 1);
-    EXPECT_EQ(data.Cell(1, 0).GetFloat(), 2);
-    EXPECT_EQ(data.Cell(0, 1).GetFloat(), 125);
-    EXPECT_EQ(sand.Grid().currentIndex(), cell(sand, 0, 2));
-    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("300"));
+              QStringList{QStringLiteral("Nothing was pasted: row 1 of column \"Blow Counts "
+                                         "-Optional-\" refuses \"300\".\rEntry must be between "
+                                         "0 and 100.")});
+    EXPECT_EQ(data.Cell(0, 0).GetFloat(), 120);
+    EXPECT_EQ(data.Cell(1, 0).GetFloat(), 32);
+    EXPECT_EQ(data.Cell(2, 0).GetInt(), 10);
+    EXPECT_EQ(sand.UndoStack()->count(), steps);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(shown(sand, 0, c), data.Cell(c, 0).GetText()) << c;
+    EXPECT_EQ(sand.Grid().currentIndex(), cell(sand, 0, 0));
+    EXPECT_EQ(sand.Grid().currentText(), QStringLiteral("120"));
+    click(sand, 1, 1);
+    form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(layers.Frame()));
+    QApplication::processEvents();
+    EXPECT_EQ(shownTexts().size(), 1) << "nothing refused is left behind";
+    form->MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sand.Frame()));
 
     // A block that the table cannot hold changes nothing.
-    sand.Grid().currentEditor()->setText(QStringLiteral("10"));
     click(sand, 1, 3);
     QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\n"));
     key(Qt::Key_V, Qt::ControlModifier);

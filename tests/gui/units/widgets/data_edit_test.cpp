@@ -53,7 +53,7 @@ TEST_F(DataEditTest, EnterShowsTheValueOfAnExpressionAndSelectsIt) {
     EXPECT_EQ(edit->Number(), 0.25L);
 }
 
-TEST_F(DataEditTest, AnOperatorTypedOverTheSelectedValueExtendsIt) {
+TEST_F(DataEditTest, AnOperatorTypedOverTheSelectedValueExtendsItAMinusStartsANewNumber) {
     edit->setText(QStringLiteral("2"));
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("*3"));
@@ -63,6 +63,14 @@ TEST_F(DataEditTest, AnOperatorTypedOverTheSelectedValueExtendsIt) {
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("7"));
     EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    // So does a minus, which begins a negative number: never 18-4.
+    edit->setText(QStringLiteral("18"));
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("-4"));
+    EXPECT_EQ(edit->text(), QStringLiteral("-4"));
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(edit->Number(), -4.0L);
+    EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 struct FailureCase {
@@ -92,6 +100,7 @@ TEST_F(DataEditTest, FailedChecksShowTheirMessageAndClampToTheBound) {
         boxes.shown.clear();
         edit->setText(QString::fromLatin1(c.entry));
         EXPECT_FALSE(edit->validate());
+        QCoreApplication::processEvents();
         EXPECT_EQ(boxes.texts(), QStringList{QString::fromLatin1(c.message)});
         EXPECT_EQ(edit->text(), QString::fromLatin1(c.textAfter ? c.textAfter : c.entry));
     }
@@ -100,12 +109,13 @@ TEST_F(DataEditTest, FailedChecksShowTheirMessageAndClampToTheBound) {
 TEST_F(DataEditTest, ArithmeticFaultsGoToTheGeneralErrorDisplay) {
     edit->setText(QStringLiteral("1/0"));
     EXPECT_FALSE(edit->validate());
+    QCoreApplication::processEvents();
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Error);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Floating point division by zero"));
 }
 
-TEST_F(DataEditTest, EachCheckTellsItsOutcomeBeforeItsMessage) {
+TEST_F(DataEditTest, EachCheckTellsItsOutcomeBeforeItsMessageWhichIsToldOnce) {
     // (outcome, messages shown when it was told)
     QList<std::pair<bool, qsizetype>> told;
     QObject::connect(edit, &TDataEdit::checked, [&](bool valid) {
@@ -115,10 +125,29 @@ TEST_F(DataEditTest, EachCheckTellsItsOutcomeBeforeItsMessage) {
     for (const char* entry : {"45", "2", "abc", "1/0"}) {
         edit->setText(QLatin1String(entry));
         edit->validate();
+        QCoreApplication::processEvents();
     }
     const QList<std::pair<bool, qsizetype>> expected{{false, 0}, {true, 1}, {false, 1}, {false, 2}};
     EXPECT_EQ(told, expected);
     EXPECT_EQ(boxes.shown.size(), 3);
+
+    // Asked again before its message is shown, a refusal stands without a
+    // check (which the bound put in the field would pass) and another box;
+    // a command's asking has it name the field.
+    edit->setEditLabel(label);
+    edit->setCaption(QStringLiteral("&Depth"));
+    edit->setUnitsString(QStringLiteral("L2"));
+    boxes.shown.clear();
+    edit->setText(QStringLiteral("45"));
+    EXPECT_FALSE(edit->validate());
+    EXPECT_TRUE(edit->refusalPending());
+    EXPECT_FALSE(edit->validate());
+    EXPECT_FALSE(edit->validate(true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Depth (ft):\rEntry must be less than or equal to 30")});
+    EXPECT_FALSE(edit->refusalPending());
+    EXPECT_TRUE(edit->validate());
 }
 
 TEST_F(DataEditTest, LeavingAFieldWithAWrongEntryKeepsTheFocusThere) {
@@ -128,12 +157,20 @@ TEST_F(DataEditTest, LeavingAFieldWithAWrongEntryKeepsTheFocusThere) {
     edit->setMaxVal(30);
     edit->setFocus();
     edit->setText(QStringLiteral("45"));
+    // The menu bar taking the focus (Alt and a menu's key) does not leave it.
+    other->setFocus(Qt::MenuBarFocusReason);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_EQ(edit->text(), QStringLiteral("45"));
+    edit->setFocus();
     other->setFocus();
+    QCoreApplication::processEvents();
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Entry must be less than or equal to 30")});
+    EXPECT_EQ(boxes.shown[0].kind, RecordingMessageBoxes::Kind::Warning); // a refusal
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_EQ(edit->text(), QStringLiteral("30"));
     // Leaving it again with a good value passes.
     other->setFocus();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(edit->isValid());
     EXPECT_EQ(boxes.shown.size(), 1);
 }

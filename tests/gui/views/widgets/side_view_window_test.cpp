@@ -1,4 +1,5 @@
 #include "main_form_fixture_test.h"
+#include "platform/widgets/answering_message_boxes.h"
 
 #include "project/program_data.h"
 #include "tables/program_tables.h"
@@ -250,6 +251,60 @@ TEST_F(SideViewWindowTest, AnArithmeticFaultShowsItsTextAndClosesTheView) {
     settle();
     EXPECT_EQ(boxes.texts(), QStringList{"Invalid floating point operation"});
     EXPECT_TRUE(views().isEmpty());
+}
+
+TEST_F(SideViewWindowTest, AViewThatCannotDrawTheProjectClosesAfterItWasShown) {
+    // A real modal box: its event loop runs while the view is being shown.
+    veska::platform::AnsweringMessageBoxes modalBoxes;
+    const veska::platform::ScopedMessageBoxes installedModalBoxes{modalBoxes};
+    TDlgSideView* view = startWithBelledShaft();
+    ASSERT_NE(view, nullptr);
+    document().Project().MinDiameter = 1e400L;
+    actions().viewElevation->trigger();
+    settle();
+    settle();
+    ASSERT_FALSE(modalBoxes.texts().isEmpty());
+    for (const QString& text : modalBoxes.texts())
+        EXPECT_EQ(text, QStringLiteral("Invalid floating point operation"));
+    EXPECT_TRUE(views().isEmpty()) << "each view closed as it became active";
+    EXPECT_TRUE(form->isVisible());
+}
+
+// A message box in whose event loop the project changes again, as the
+// activations around a modal box make the view read it again.
+class ReadAgainBoxes : public veska::platform::RecordingMessageBoxes {
+  public:
+    explicit ReadAgainBoxes(ProjectDocument& document) : document_(&document) {}
+    void message(veska::platform::Severity severity, const QString& text) override {
+        RecordingMessageBoxes::message(severity, text);
+        if (++depth_ > 3)
+            return;
+        document_->SetModified(!document_->IsModified());
+        QCoreApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        --depth_;
+    }
+
+  private:
+    ProjectDocument* document_;
+    int depth_ = 0;
+};
+
+TEST_F(SideViewWindowTest, AViewClosedWhileItsMessageShowsIsNotClosedAgain) {
+    TDlgSideView* view = startWithBelledShaft();
+    ASSERT_NE(view, nullptr);
+    ReadAgainBoxes readAgain(document());
+    const veska::platform::ScopedMessageBoxes installed{readAgain};
+    // Marked modified before the value changes: a changed value counts as a
+    // modification by itself.
+    const bool modified = document().IsModified();
+    document().Project().MinDiameter = 1e400L;
+    document().SetModified(!modified);
+    settle();
+    settle();
+    EXPECT_FALSE(readAgain.texts().isEmpty());
+    EXPECT_TRUE(views().isEmpty());
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace

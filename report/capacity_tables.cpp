@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace veska::cli {
+namespace veska::report {
 
 namespace {
 
@@ -135,4 +135,4 @@ std::string jsonNumber(const std::string& printed) {
     return negative ? "-" + digits : digits;
 }
 
-} // namespace veska::cli
+} // namespace veska::report

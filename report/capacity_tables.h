@@ -9,7 +9,7 @@
 // them: per diameter the shaft's diameters and the result rows, each value
 // kept as the text the run printed, so that what is taken from them equals
 // what an engineer reads in the report.
-namespace veska::cli {
+namespace veska::report {
 
 // The eight values of a result row in report order: length, volume, QS,
 // QB (or WT), QU and the three values of the design method. A value too
@@ -42,4 +42,4 @@ CapacityTables readCapacityTables(std::istream& text);
 // empty when the text is not a number.
 std::string jsonNumber(const std::string& printed);
 
-} // namespace veska::cli
+} // namespace veska::report

@@ -11,8 +11,8 @@
 // that length; in both, the concrete volume there. Every value is the text
 // the report prints, taken from its capacity tables (capacity_tables.h), so
 // the numbers equal the report's. `veska batch` sums up its projects with
-// it; the windowed program's results can show the same from the report.
-namespace veska::cli {
+// it, and the windowed program's Results window shows the same.
+namespace veska::report {
 
 struct DiameterSummary {
     enum class Outcome {
@@ -39,13 +39,21 @@ struct DiameterSummary {
     const std::string& designTotal(bool lrfd) const { return lrfd ? row[7] : row[6]; }
 };
 
+// With the design load given, whether the last row of `diameter` carries
+// it: false when no length of the diameter does (the report's "NEED ANOTHER
+// SOIL LAYER" for the first diameter of the series; for a later one, rows at
+// the output increment after the per-foot rows, or a last design total below
+// the load). True whenever the design load is not given.
+bool carriesDesignLoad(const CapacityTables& tables, const DiameterTable& diameter);
+
 // The summary of every diameter of `tables`, smallest first. The row that
 // counts is the last one the report prints for the diameter: the run stops
-// at the shortest length that carries the design load, and at the
-// designated length when the length is given.
+// at the shortest length that carries the design load; with the length
+// given, the rows at the output increment end at the designated length (or
+// at the last increment above it, or where the profile ends).
 std::vector<DiameterSummary> summarizeDiameters(const CapacityTables& tables);
 
 // The name of designTotal() for the design method: "QDN" or "LRFD QU".
 const char* designTotalName(bool lrfd);
 
-} // namespace veska::cli
+} // namespace veska::report
