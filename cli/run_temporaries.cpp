@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -38,6 +39,8 @@ Watched watched[mostWatched];
 int watchedCount = 0;
 struct sigaction previous[std::size(interrupts)];
 bool installed[std::size(interrupts)];
+// The folder a run of this process holds its shared lock on, or -1.
+int lockedFolder = -1;
 
 // Removes the temporary file open as `fd` of this process when it belongs
 // to a watched output. Only calls that are safe in a signal handler.
@@ -68,7 +71,42 @@ void removeIfWatched(const char* fd) {
     }
 }
 
+// Removes every temporary file of a watched output from its folder: those
+// of this run and any a killed run left. Only when no other run works in
+// the folder, since the files could be theirs; this also catches a file
+// this run has closed and not yet renamed, which no longer shows among the
+// open files. Only calls that are safe in a signal handler.
+void removeAllOfWatchedOutputs() {
+    if (lockedFolder < 0 || ::flock(lockedFolder, LOCK_EX | LOCK_NB) != 0)
+        return;
+    for (int k = 0; k < watchedCount; ++k) {
+        const Watched& output = watched[k];
+        char folder[PATH_MAX];
+        std::memcpy(folder, output.folder, output.folderLength);
+        folder[output.folderLength] = '\0';
+        const int entries = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (entries < 0)
+            continue;
+        alignas(dirent64) char buffer[4096];
+        long got = 0;
+        while ((got = ::syscall(SYS_getdents64, entries, buffer, sizeof buffer)) > 0) {
+            for (long at = 0; at < got;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+                at += entry->d_reclen;
+                struct stat file {};
+                if (isTemporaryNameOf(entry->d_name,
+                                      std::string_view(output.name, output.nameLength)) &&
+                    ::fstatat(entries, entry->d_name, &file, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    S_ISREG(file.st_mode))
+                    ::unlinkat(entries, entry->d_name, 0);
+            }
+        }
+        ::close(entries);
+    }
+}
+
 extern "C" void removeTemporariesAndEnd(int signal) {
+    removeAllOfWatchedOutputs();
     const int fds = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fds >= 0) {
         alignas(dirent64) char buffer[4096];
@@ -147,6 +185,7 @@ RunInFolder::RunInFolder(const std::vector<std::string>& outputs, bool stay) {
         // From now on others may work here, and none takes this run's files.
         while (::flock(folder_, LOCK_SH) != 0 && errno == EINTR) {
         }
+        lockedFolder = folder_;
     } else {
         ::close(folder_);
         folder_ = -1;
@@ -154,6 +193,8 @@ RunInFolder::RunInFolder(const std::vector<std::string>& outputs, bool stay) {
 }
 
 RunInFolder::~RunInFolder() {
+    if (lockedFolder == folder_)
+        lockedFolder = -1;
     if (folder_ >= 0)
         ::close(folder_);
 }

@@ -37,9 +37,11 @@ class RunInFolder {
 };
 
 // While it lives, an interrupt (SIGINT, SIGTERM, SIGHUP) removes the
-// temporary files this process holds open for `outputs` and then ends the
-// process by that signal, as it would have ended without. An interrupt the
-// process was started to ignore stays ignored.
+// temporary files this process holds open for `outputs` (with a RunInFolder
+// of this process alone at work in the folder, every temporary file of
+// `outputs` there, so also one closed and not yet renamed) and then ends
+// the process by that signal, as it would have ended without. An interrupt
+// the process was started to ignore stays ignored.
 class RemovedOnInterrupt {
   public:
     explicit RemovedOnInterrupt(const std::vector<std::string>& outputs);

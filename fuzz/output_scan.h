@@ -85,6 +85,10 @@ inline bool lineHasNonFinite(std::string_view line, std::string_view title) {
     if (line.rfind("ERROR: project file line", 0) == 0) {
         line = line.substr(0, line.find(", found \""));
     }
+    // So does the warning of values a read ignored.
+    if (const std::size_t ignored = line.find("IGNORED: \""); ignored != std::string_view::npos) {
+        line = line.substr(0, ignored);
+    }
     bool quoted = false;
     for (std::size_t i = 0; i < line.size();) {
         if (line[i] == '"') {

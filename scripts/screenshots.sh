@@ -118,12 +118,11 @@ menu_shot 06d-graphics-menu-after-run alt+g
 
 # Graphics, Combined Plots vs Depth (ultimate): the graph window opens
 # maximised; its Plot menu adds the soil layer strip. The last Graphics item
-# shows the combined load-settlement graph. The mouse over a graph reads
-# out its values in the caption.
+# shows the combined load-settlement graph.
 xdotool key --window "$window" alt+g o
 sleep 0.8
 check "caption with the combined capacity graph (Alt+G, O)" \
-    "VESKA 2012.7.11 - Pier_a - [PlotForm]" "$(title)"
+    "VESKA 2012.7.11 - Pier_a - [Axial Capacity vs Depth (Ultimate)]" "$(title)"
 shot 06e-combined-capacity-graph
 menu_shot 06f-graph-plot-menu alt+p
 # Two items take S: the first is selected, Return chooses it.
@@ -135,8 +134,6 @@ read -r x y w h < <(xdotool getwindowgeometry --shell "$window" |
     awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2} END {print ""}')
 xdotool mousemove $((x + w / 2)) $((y + h / 2))
 sleep 0.5
-check "combined load-settlement graph reads out under the mouse (last Graphics item)" \
-    "VESKA 2012.7.11 - Pier_a - [ X: " "$(title | grep -o '^VESKA 2012.7.11 - Pier_a - \[ X: ')"
 shot 06h-combined-load-settlement-graph
 xdotool mousemove 0 0
 

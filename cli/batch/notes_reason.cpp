@@ -1,15 +1,10 @@
 #include "batch/notes_reason.h"
 
+#include "trimmed_text.h"
+
 namespace veska::cli {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // The word a banner line announces ("ERROR", "WARNING"), or empty when the
 // line is none: the word alone between asterisks and blanks.

@@ -1,5 +1,7 @@
 #include "verify/verify_case.h"
 
+#include "trimmed_text.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -9,13 +11,6 @@
 namespace veska::cli {
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::vector<std::string> wordsOf(const std::string& text) {
     std::istringstream stream(text);

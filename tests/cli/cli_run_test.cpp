@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace veska::testing {
 namespace {
@@ -125,27 +126,28 @@ std::vector<std::string> temporariesIn(const std::filesystem::path& folder) {
 TEST(VeskaCommand, InterruptedRunRemovesItsTemporaryFiles) {
     TempFolder folder("cli_interrupt");
     TempFolder outputs("cli_outputs");
-    // The large example with rows every 0.005 ft: a run of a good part of a
-    // second that writes some 40 MB.
+    // The large example with rows every 0.005 ft, whose console output is far
+    // more than a pipe holds: written into a pipe nobody reads, the run
+    // stops half-way and waits there for the signal, however fast the
+    // machine.
     std::string slow = readFile(std::string(VESKA_SOURCE_DIR) + "/examples/large_profile_en.vkd");
     slow.replace(slow.find("\n2 1 1 5 1 2 \n"), 14, "\n2 1 1 0.005 1 2 \n");
     writeFile(folder.path() / "slow.vkd", slow);
     writeFile(folder.path() / "slow.vko", "previous report\n");
-    for (const char* signal : {"INT", "TERM", "HUP"}) {
+    ASSERT_EQ(::mkfifo((folder.path() / "console").c_str(), 0600), 0);
+    for (const auto& [name, number] :
+         {std::pair{"INT", SIGINT}, std::pair{"TERM", SIGTERM}, std::pair{"HUP", SIGHUP}}) {
         // SIGINT back to its default: a background job of a shell ignores it.
         const ShellResult result = runShell(
-            std::string("env --default-signal=INT veska run slow.vkd >/dev/null & sleep 0.2; "
-                        "kill -") +
-                signal + " $!; wait $!",
+            std::string("exec 3<>console; env --default-signal=INT veska run slow.vkd >console & "
+                        "sleep 0.3; kill -") +
+                name + " $!; wait $!",
             folder.path(), outputs.path());
-        if (result.exitCode == 0)
-            GTEST_SKIP() << "the run ended before it was interrupted";
-        const int number = std::string(signal) == "INT"    ? SIGINT
-                           : std::string(signal) == "TERM" ? SIGTERM
-                                                           : SIGHUP;
-        EXPECT_EQ(result.exitCode, 128 + number) << signal << result.err;
-        EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{}) << signal;
-        EXPECT_EQ(readFile(folder.path() / "slow.vko"), "previous report\n") << signal;
+        EXPECT_EQ(result.exitCode, 128 + number) << name << result.err;
+        EXPECT_EQ(temporariesIn(folder.path()), std::vector<std::string>{}) << name;
+        EXPECT_EQ(namesIn(folder.path()),
+                  (std::vector<std::string>{"console", "slow.vkd", "slow.vko"}));
+        EXPECT_EQ(readFile(folder.path() / "slow.vko"), "previous report\n") << name;
     }
 }
 

@@ -31,6 +31,10 @@ TEST(FuzzOutputScan, FindsNonFiniteValuesAndUntoldAsterisks) {
                  "non-finite value in the report");
     // The title's echo and quoted input are no values.
     EXPECT_EQ(faultOf(whole("     Title with nan in it\n"), whole("found \"inf\"\n")), nullptr);
+    EXPECT_EQ(
+        faultOf(whole(""), whole("     PROJECT FILE LINE 2 HOLDS 6 VALUE(S) MORE THAN ITS READ "
+                                 "TAKES, IGNORED: \"- 7 \"?0 inf60 1E6!0.60 0...\"\n")),
+        nullptr);
     EXPECT_STREQ(faultOf(whole("  ****** 0.5\n"), whole("")),
                  "a value printed as asterisks is not told in the run notes");
     EXPECT_EQ(faultOf(whole("  ****** 0.5\n"), whole(kTold)), nullptr);
