@@ -6,6 +6,7 @@
 #include "platform/busy_cursor.h"
 #include "platform/decimal_separator.h"
 #include "platform/message_box.h"
+#include "platform/run_folder_lock.h"
 #include "platform/shared_library.h"
 #include "project/in_out_error.h"
 #include "project/input_checks.h"
@@ -167,6 +168,7 @@ void ProjectDocument::RunAnalysis() {
     const QString projectPath = QFileInfo(project_->FileName).absoluteFilePath();
     const QString folder = QFileInfo(projectPath).absolutePath();
     const CurrentFolder current(folder);
+    const platform::RunFolderLock working(folder);
 
     const std::optional<QByteArray> names = runFileListText(projectPath);
     if (!names) {

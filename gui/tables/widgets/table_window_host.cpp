@@ -56,6 +56,7 @@ void TableWindowHost::showModeless() {
 
 void TableWindowHost::attachSubWindow(QMdiSubWindow* subWindow) {
     subWindow_ = subWindow;
+    frame_ = subWindow;
     if (!subWindow)
         return;
     // A system menu and a minimize button, no maximize.
@@ -163,7 +164,9 @@ bool TableWindowHost::eventFilter(QObject* object, QEvent* event) {
             settle_->start();
         if (type == QEvent::Hide && loop_ != nullptr && !event->spontaneous())
             loop_->quit();
-    } else if (subWindow_ && object == subWindow_.data()) {
+    } else if (object == frame_ && !subWindow_.isNull()) {
+        // Compared as objects: while the frame is destroyed it still sends
+        // events but is no longer a QMdiSubWindow.
         frameEvent(event);
     }
     return QObject::eventFilter(object, event);

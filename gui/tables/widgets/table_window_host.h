@@ -80,6 +80,8 @@ class TableWindowHost : public QObject {
     QWidget* window_;
     Places places_;
     QPointer<QMdiSubWindow> subWindow_;
+    // The same frame, only to know its events by.
+    const QObject* frame_ = nullptr;
     QMetaObject::Connection activation_;
     bool active_ = false;
     QEventLoop* loop_ = nullptr;
