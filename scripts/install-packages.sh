@@ -2,17 +2,34 @@
 # Installs the Debian packages VESKA needs when they are missing.
 #   install-packages.sh          the library, the CLI and the library tests
 #   install-packages.sh --gui    the same plus Qt 6 for the windowed program
-#   install-packages.sh --screenshots  the optional tools of scripts/screenshots.sh
+#   install-packages.sh --package        the tools of scripts/build-package.sh
+#   install-packages.sh --check-package  the tools of scripts/check-package.sh
+#   install-packages.sh --screenshots    the optional tools of scripts/screenshots.sh
+# Several groups may be given at once.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev)
-if [[ "${1:-}" == "--gui" ]]; then
+base=(cmake ninja-build g++ libgtest-dev libgmock-dev)
+packages=()
+[[ $# -eq 0 ]] && packages=("${base[@]}")
+for group in "$@"; do
+    case "$group" in
     # poppler-utils: the tests read the text of the PDF pages the program draws.
-    packages+=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev poppler-utils)
-fi
-if [[ "${1:-}" == "--screenshots" ]]; then
-    packages=(xvfb xdotool imagemagick)
-fi
+    --gui) packages+=("${base[@]}" qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev poppler-utils) ;;
+    # dpkg-shlibdeps and file for CPack, gzip for the manual pages,
+    # rsvg-convert for the PNG icons.
+    --package) packages+=(dpkg-dev file gzip librsvg2-bin) ;;
+    # xdg-mime tells file types with mimetype (libfile-mimeinfo-perl).
+    --check-package)
+        packages+=(lintian desktop-file-utils appstream shared-mime-info xdg-utils
+            libfile-mimeinfo-perl man-db)
+        ;;
+    --screenshots) packages+=(xvfb xdotool imagemagick) ;;
+    *)
+        echo "install-packages.sh: unknown group $group" >&2
+        exit 64
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

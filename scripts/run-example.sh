@@ -2,7 +2,9 @@
 # Builds VESKA, analyses a bundled example project with the command-line runner
 # and shows the report.
 #   run-example.sh [PROJECT.vkd]    (default: examples/clay_over_sand_en.vkd)
-# BUILD_DIR chooses the build folder (default: build).
+# BUILD_DIR chooses the build folder (default: build). A folder not yet
+# configured gets the "release" preset without the windowed program; one
+# already configured (by scripts/run-tests.sh, say) keeps its settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,8 +12,9 @@ bash scripts/install-packages.sh
 build="${BUILD_DIR:-build}"
 project="${1:-examples/clay_over_sand_en.vkd}"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVESKA_BUILD_GUI=OFF -DVESKA_WERROR=OFF \
-    -DVESKA_BUILD_TESTS=OFF >/dev/null
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    cmake --preset release -B "$build" -DVESKA_BUILD_GUI=OFF >/dev/null
+fi
 cmake --build "$build" --target veska
 
 status=0

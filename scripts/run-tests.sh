@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything (the windowed program too when Qt 6 is available) with
-# warnings as errors and runs all tests.
+# warnings as errors (the CMake preset "dev") and runs all tests.
 # BUILD_DIR chooses the build folder (default: build); JOBS the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,6 @@ fi
 
 build="${BUILD_DIR:-build}"
 jobs="${JOBS:-$(nproc)}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESKA_WERROR=ON \
-    -DVESKA_BUILD_GUI="$gui" -DVESKA_BUILD_TESTS=ON
+cmake --preset dev -B "$build" -DVESKA_BUILD_GUI="$gui"
 cmake --build "$build" -j "$jobs"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -113,7 +113,17 @@ FileIdentity identityOf(const QString& path) {
 QString ProjectDocument::AnalysisLibraryPath() const {
     if (!analysisLibraryPath_.isEmpty())
         return analysisLibraryPath_;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(libraryFileName);
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString beside = programFolder.filePath(libraryFileName);
+#ifdef VESKA_INSTALLED_CALC_LIBRARY
+    // Installed, the library lies in VESKA's private folder, at a path the
+    // build gives relative to the program's folder.
+    const QString installed =
+        QDir::cleanPath(programFolder.filePath(QStringLiteral(VESKA_INSTALLED_CALC_LIBRARY)));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return installed;
+#endif
+    return beside;
 }
 
 bool ProjectDocument::SaveBeforeRun() {

@@ -123,7 +123,8 @@ class ProjectDocument : public QObject {
     // library would refuse stops it first, named by its window and field.
     void RunAnalysis();
     // The computation library the run loads: libveskacalc.so beside the
-    // program unless another path was set.
+    // program (a build folder), else the one of the installed layout, unless
+    // another path was set.
     QString AnalysisLibraryPath() const;
     void SetAnalysisLibraryPath(const QString& path) { analysisLibraryPath_ = path; }
     void EditInputText();

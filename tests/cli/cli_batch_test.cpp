@@ -214,7 +214,7 @@ TEST(VeskaBatch, OnATerminalAProgressLineIsRewritten) {
     const std::string command = "cd '" + folder.path().string() + "' && script -qec \"" + veska +
                                 " batch -j 1 . >/dev/null\" /dev/null >'" +
                                 (outputs.path() / "terminal.txt").string() + "'";
-    std::system(command.c_str());
+    ASSERT_NE(std::system(command.c_str()), -1) << "no shell to run the batch in";
     const std::string terminal = readFile(outputs.path() / "terminal.txt");
     EXPECT_NE(terminal.find("\r\033[Kbatch: 0 of 2 done, 0 failed, 2 left, 0:00 elapsed"),
               std::string::npos)

@@ -535,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RockNoteCase{"WeakStrongRock", 7, 100000.0f, 1e6f, true},
                     RockNoteCase{"StrongRockSideOrBase", 4, 200000.0f, 100000.0f, false},
                     RockNoteCase{"DecomposedRockHasNoConcrete", 5, 200000.0f, 0.0f, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TwoBaseDiameters, AValueWholeInExactArithmeticCountsAsWhole) {
     // A 3.6-ft socket given at a 3-ft first diameter, at a 5-ft stem: 6 ft.

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DesignLoadNotReached",
              englishProject(1, "99999", kClayWithoutUnitWeight, "1 1 1 1 1 2"),
              kStatusDesignLoadNotReached, 30, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace veska::testing

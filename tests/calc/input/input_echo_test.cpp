@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, SoilDepthWarning,
                          ::testing::Values(WarningCase{"Equal", "2 1 1 1 1 2", "30", 0},
                                            WarningCase{"Greater", "2 1 1 1 1 2", "30.5", 1},
                                            WarningCase{"DesignLoad", "1 1 1 1 1 2", "300", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A layer without thickness runs as any other profile, with a warning that
 // names it in the run notes (and nowhere else).

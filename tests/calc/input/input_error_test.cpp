@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadProjectCase{"Binary", std::string("\x01\x02\xff\n\x7f\x00 3\n", 9),
                        "project file line 2: a whole number was expected (unit system), found "
                        "\"??\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(BadProject, OutputFileThatCannotBeCreatedIsReported) {
     TempFolder folder("unwritable");

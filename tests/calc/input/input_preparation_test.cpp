@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         "MAXIMUM LOAD TRANSFER",
                         {"0.100E+11", "0.100E+11"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InputPreparation, SIMaximumSideFrictionOfZeroIsEchoedAsNoLimit) {
     const std::string project = "SI\n2\n2 1 1 1 1 2\n0.9 0.9 0 0 0 0 25000000\n1 3 10 2.5 3\n"

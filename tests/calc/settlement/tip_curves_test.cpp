@@ -165,7 +165,7 @@ TEST_F(DecomposedRockTipCurve, LoadStepsOfTheSideAndTheBase) {
     EXPECT_NEAR(columns.load[1][1], 5.28542f, 2e-4f);
     EXPECT_NEAR(columns.movement[1][1], 0.00653450f, 3e-7f);
     for (int k = 1; k <= 10; ++k) {
-        EXPECT_NEAR(columns.load[1][k], k * columns.load[1][1], 1e-3f) << k;
+        EXPECT_NEAR(columns.load[1][k], static_cast<float>(k) * columns.load[1][1], 1e-3f) << k;
     }
     EXPECT_NEAR(columns.load[1][10], 52.8542f, 2e-3f);
     EXPECT_NEAR(columns.load[1][11], 69.4616f, 2e-3f);

@@ -284,8 +284,8 @@ TEST_P(ProjectLibraryTest, ReportEchoesTheSavedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothUnitSystems, ProjectLibraryTest, ::testing::Values(1, 2),
-                         [](const auto& info) {
-                             return std::string(info.param == 1 ? "English" : "SI");
+                         [](const auto& test) {
+                             return std::string(test.param == 1 ? "English" : "SI");
                          });
 
 } // namespace

@@ -14,6 +14,11 @@
 #include <limits>
 #include <set>
 
+// EXPECT_NEAR compares in double: values of extended precision are narrowed
+// to it explicitly.
+#define EXPECT_EXTENDED_NEAR(a, b, tolerance)                                                      \
+    EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), tolerance)
+
 namespace {
 
 using namespace veska::tables;
@@ -184,15 +189,15 @@ TEST_F(LayerTableTest, UnitSwitchConvertsLayerAndNestedValues) {
     nested(1).Cell(6, 1).SetFloat(80);    // RQD
 
     D.SetUnits(1);
-    EXPECT_NEAR(D.Cell(lc::depth, 0).GetFloat(), 32.80839895L, 1e-9);
-    EXPECT_NEAR(D.Cell(lc::maxSideFriction, 0).GetFloat(), 2088.54324L, 1e-5);
-    EXPECT_NEAR(D.Cell(lc::maxEndBearing, 0).GetFloat(), 1044.27162L, 1e-5);
+    EXPECT_EXTENDED_NEAR(D.Cell(lc::depth, 0).GetFloat(), 32.80839895L, 1e-9);
+    EXPECT_EXTENDED_NEAR(D.Cell(lc::maxSideFriction, 0).GetFloat(), 2088.54324L, 1e-5);
+    EXPECT_EXTENDED_NEAR(D.Cell(lc::maxEndBearing, 0).GetFloat(), 1044.27162L, 1e-5);
     EXPECT_EQ(D.Cell(lc::lrfdSide, 0).GetFloat(), 0.8L);
-    EXPECT_NEAR(nested(0).Cell(0, 0).GetFloat(), 18 * 224.8089237L / std::pow(3.280839895L, 3),
-                1e-9);
+    EXPECT_EXTENDED_NEAR(nested(0).Cell(0, 0).GetFloat(),
+                         18 * 224.8089237L / std::pow(3.280839895L, 3), 1e-9);
     EXPECT_EQ(nested(0).Cell(1, 0).GetFloat(), 30);
     EXPECT_EQ(nested(0).Cell(2, 0).GetInt(), 12);
-    EXPECT_NEAR(nested(1).Cell(2, 1).GetFloat(), 0.05L * 39.37007874L, 1e-9);
+    EXPECT_EXTENDED_NEAR(nested(1).Cell(2, 1).GetFloat(), 0.05L * 39.37007874L, 1e-9);
     EXPECT_EQ(nested(1).Cell(6, 1).GetFloat(), 80);
     EXPECT_EQ(nested(1).UnitSystem(), 1);
 
@@ -200,10 +205,10 @@ TEST_F(LayerTableTest, UnitSwitchConvertsLayerAndNestedValues) {
     D.ShowWindow();
     const int refreshes = log.refreshes;
     D.SetUnits(1);
-    EXPECT_NEAR(D.Cell(lc::depth, 0).GetFloat(), 32.80839895L, 1e-9);
+    EXPECT_EXTENDED_NEAR(D.Cell(lc::depth, 0).GetFloat(), 32.80839895L, 1e-9);
     EXPECT_EQ(log.refreshes, refreshes);
     D.SetUnits(2);
-    EXPECT_NEAR(D.Cell(lc::depth, 0).GetFloat(), 10, 1e-12);
+    EXPECT_EXTENDED_NEAR(D.Cell(lc::depth, 0).GetFloat(), 10, 1e-12);
     EXPECT_EQ(log.refreshes, refreshes + 1);
 }
 

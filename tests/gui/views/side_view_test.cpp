@@ -319,8 +319,8 @@ TEST(SideViewReadOutTest, DepthBelowTheGroundWithOneDecimal) {
         {-0.04, "Depth: 0.0 ft"},          {-3.25, "Depth: -3.3 ft"},
         {123456.78, "Depth: 123457.0 ft"}, {2.5e7, "Depth: 2.50000E+07 ft"},
     };
-    for (const auto& [depth, text] : cases)
-        EXPECT_EQ(veska::views::depthReadOut(depth, 1), QString::fromLatin1(text)) << depth;
+    for (const auto& [depthFt, text] : cases)
+        EXPECT_EQ(veska::views::depthReadOut(depthFt, 1), QString::fromLatin1(text)) << depthFt;
     EXPECT_EQ(veska::views::depthReadOut(0.04, 2), QStringLiteral("Depth: 0.0 m"));
 }
 

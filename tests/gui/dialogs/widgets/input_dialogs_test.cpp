@@ -144,7 +144,7 @@ TEST_F(InputDialogTest, FieldsLoadTheProjectInEnglishAndReadItAgainInSi) {
 }
 
 TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4ClosesIt) {
-    const std::pair<ActionOf, const char*> dialogs[] = {
+    const std::pair<ActionOf, const char*> inputDialogs[] = {
         {&TMainForm::Actions::title, "Project Title"},
         {&TMainForm::Actions::shaftProperties, "Drilled-Shaft Properties"},
         {&TMainForm::Actions::waterTable, "Water Table"},
@@ -153,7 +153,7 @@ TEST_F(InputDialogTest, EveryDialogIsAFixedChildWindowWithAMinimiseBoxAndCtrlF4C
         {&TMainForm::Actions::safetyFactor, "Factor of Safety (F.S.)"},
         {&TMainForm::Actions::controlOptions, "Control Options"},
     };
-    for (const auto& [open, caption] : dialogs) {
+    for (const auto& [open, caption] : inputDialogs) {
         (actions().*open)->trigger();
         QMdiSubWindow* window = activeWindow();
         ASSERT_NE(window, nullptr) << caption;

@@ -65,10 +65,10 @@ class RefusedEntriesTest : public MainFormTest {
         return *formOf(D());
     }
     TTableForm& openLayerData(int row) {
-        TTableForm& form = layers();
-        const int k = row - form.firstRowInView();
+        TTableForm& table = layers();
+        const int k = row - table.firstRowInView();
         QPushButton* button =
-            dynamic_cast<CellButton*>(form.Table()->Column(lc::layerData).GetControl(k))->widget();
+            dynamic_cast<CellButton*>(table.Table()->Column(lc::layerData).GetControl(k))->widget();
         QTest::mouseClick(button, Qt::LeftButton);
         settle();
         return *formOf(layerData(row));

@@ -53,16 +53,16 @@ class TableFormTest : public MainFormTest {
     // Data, Soil Layer Data.
     TTableForm& openLayers() {
         actions().soilLayerData->trigger();
-        TTableForm* form = formOf(D());
-        EXPECT_NE(form, nullptr);
-        return *form;
+        TTableForm* layers = formOf(D());
+        EXPECT_NE(layers, nullptr);
+        return *layers;
     }
     // The property table of `row`, opened from its button.
     TTableForm& openLayerData(TTableForm& layers, int row) {
         QTest::mouseClick(layerButton(layers, row), Qt::LeftButton);
-        TTableForm* form = formOf(layerData(row));
-        EXPECT_NE(form, nullptr);
-        return *form;
+        TTableForm* properties = formOf(layerData(row));
+        EXPECT_NE(properties, nullptr);
+        return *properties;
     }
 
     // The list or button over the cell of a row in view.
