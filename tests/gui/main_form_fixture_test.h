@@ -15,8 +15,12 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
+#include <unistd.h>
 
 // The main window as a user meets it: shown, with recording message boxes,
 // file dialogs and launcher, an empty settings store and a folder for files.
@@ -35,6 +39,43 @@ inline const QString saveQuestion = QStringLiteral("Do you want to save any chan
 
 using project_fixture::readBytes;
 using project_fixture::writeBytes;
+
+// A project of examples/, as its file holds it.
+inline QByteArray example(const char* name) {
+    return readBytes(QStringLiteral(VESKA_SOURCE_DIR "/examples/") + QLatin1String(name));
+}
+
+// `bytes` with its line `line` (1-based) replaced by `text`.
+inline QByteArray withLine(QByteArray bytes, int line, const QByteArray& text) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[line - 1] = text;
+    return lines.join('\n');
+}
+
+// While it lives, the library's console stream (this process's standard
+// output) stays out of the test log.
+class SilencedStdout {
+  public:
+    SilencedStdout() {
+        std::cout.flush();
+        std::fflush(stdout);
+        saved_ = ::dup(STDOUT_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDOUT_FILENO);
+        ::close(null);
+    }
+    ~SilencedStdout() {
+        std::cout.flush();
+        std::fflush(stdout);
+        ::dup2(saved_, STDOUT_FILENO);
+        ::close(saved_);
+    }
+    SilencedStdout(const SilencedStdout&) = delete;
+    SilencedStdout& operator=(const SilencedStdout&) = delete;
+
+  private:
+    int saved_ = -1;
+};
 
 // A small project of the current layout: one clay layer, LRFD when asked.
 inline QByteArray smallProject(const char* title, bool lrfd = false) {

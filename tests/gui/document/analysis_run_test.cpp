@@ -37,17 +37,6 @@ QString sibling(const QString& file, const char* extension) {
     return veska::document::withExtension(file, QLatin1String(extension));
 }
 
-QByteArray example(const char* name) {
-    return readBytes(QStringLiteral(VESKA_SOURCE_DIR "/examples/") + QLatin1String(name));
-}
-
-// `bytes` with its line `line` (1-based) replaced by `text`.
-QByteArray withLine(QByteArray bytes, int line, const QByteArray& text) {
-    QList<QByteArray> lines = bytes.split('\n');
-    lines[line - 1] = text;
-    return lines.join('\n');
-}
-
 std::vector<double> numbersOf(const QString& path) {
     std::vector<double> numbers;
     const QString text = QString::fromLatin1(readBytes(path));
@@ -85,17 +74,8 @@ class AnalysisRunTest : public MainFormTest {
     // Alt+C, R. The library's console stream (the program's standard
     // output) stays out of the test log.
     void run() {
-        std::cout.flush();
-        std::fflush(stdout);
-        const int saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
+        const SilencedStdout silenced;
         actions().runAnalysis->trigger();
-        std::cout.flush();
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
     }
 
     // The Graphics items, dropped down: enabled or not, in menu order.

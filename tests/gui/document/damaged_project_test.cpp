@@ -17,10 +17,6 @@ using veska::ChildWindow;
 using veska::project::newProjectFileName;
 namespace lc = veska::tables::layer_column;
 
-QByteArray example(const char* name) {
-    return readBytes(QStringLiteral(VESKA_SOURCE_DIR "/examples/") + QLatin1String(name));
-}
-
 // The example with a letter in the second value of line 4.
 QByteArray withLetterOnLine4(QByteArray bytes) {
     qsizetype at = 0;

@@ -19,15 +19,10 @@ TEST_F(MainFormTest, ADesignLoadRunWithRockAndSoilTipsShowsItsGraphs) {
     start({file});
     document().SetAnalysisLibraryPath(QStringLiteral(VESKA_CALC_LIBRARY));
     // The library's console stream stays out of the test log.
-    std::fflush(stdout);
-    const int saved = dup(STDOUT_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    close(null);
-    actions().runAnalysis->trigger();
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
+    {
+        const SilencedStdout silenced;
+        actions().runAnalysis->trigger();
+    }
 
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Computations are completed.\rPlease, "
                                                         "check output file for results or error "

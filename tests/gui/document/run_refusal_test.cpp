@@ -40,16 +40,8 @@ class RunRefusalTest : public MainFormTest {
     }
     // Run Analysis; the library's console stream stays out of the test log.
     void run() {
-        std::cout.flush();
-        std::fflush(stdout);
-        const int saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
+        const SilencedStdout silenced;
         actions().runAnalysis->trigger();
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
     }
     veska::tables::TGridTable& D() { return document().Tables().D(); }
     veska::TTableForm* layerWindow() {

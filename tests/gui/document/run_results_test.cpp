@@ -17,15 +17,8 @@ class RunResultsTest : public MainFormTest {
   protected:
     // Run Analysis; the library's console stream stays out of the test log.
     void run() {
-        std::fflush(stdout);
-        const int saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
+        const SilencedStdout silenced;
         actions().runAnalysis->trigger();
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
     }
     static QString sibling(const QString& file, const char* extension) {
         return veska::document::withExtension(file, QLatin1String(extension));

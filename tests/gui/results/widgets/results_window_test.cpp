@@ -26,17 +26,6 @@ namespace {
 
 using veska::results::ResultsWindow;
 
-QByteArray example(const char* name) {
-    return readBytes(QStringLiteral(VESKA_SOURCE_DIR "/examples/") + QLatin1String(name));
-}
-
-// `bytes` with its line `line` (1-based) replaced by `text`.
-QByteArray withLine(QByteArray bytes, int line, const QByteArray& text) {
-    QList<QByteArray> lines = bytes.split('\n');
-    lines[line - 1] = text;
-    return lines.join('\n');
-}
-
 // The clay example asked for a design load no length of its first
 // diameter carries.
 QByteArray designLoadNotReached() {
@@ -55,16 +44,8 @@ class ResultsWindowTest : public MainFormTest {
 
     // F5; the library's console stream stays out of the test log.
     void runWithF5() {
-        std::cout.flush();
-        std::fflush(stdout);
-        const int saved = dup(STDOUT_FILENO);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        close(null);
+        const SilencedStdout silenced;
         press(Qt::Key_F5, Qt::NoModifier);
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
     }
 
     ResultsWindow* window() { return form->Results().resultsWindow(); }
